@@ -112,8 +112,10 @@ void GameModel::startJourney() {
 
   eventCycles.fill(0);
   troubleCycle = 0;
+  tutorialStep = 0;
 
   buildMap();
+  placeViewOnStart();
 
   const StartingQuantities& start = kStartingQuantities[static_cast<std::size_t>(difficulty)];
   turns = start.turns;

@@ -17,9 +17,13 @@
 
 #include "game/model/cue_player.h"
 #include "game/model/event_queue.h"
+#include "game/model/game_log.h"
 #include "game/model/journey_tables.h"
+#include "game/model/movement_tables.h"
+#include "game/model/path_finding.h"
 #include "game/model/player_progress.h"
 #include "game/model/random_sources.h"
+#include "game/model/score_tables.h"
 #include "game/model/terrain_map.h"
 #include "game/screens/message_table.h"
 
@@ -147,6 +151,118 @@ class GameModel {
   std::vector<int> panelReturnStack;
   PlayState playState = PlayState::None;
 
+  // === journey end, territories, player file and log =====================
+  // scoring_rules.cpp: the arrival scores the journey, records it in the
+  // slot and the best scores, saves the player file and opens panel 73.
+  void completeJourney();
+  // The new-life sentence of a best score; message 284 when all four are 0.
+  std::string describe(int moneyPhrase, int settlersPhrase, int landPhrase, int ranchPhrase) const;
+  // Panel 73 confirmed: the total into finalScore, the closing text, panel 175.
+  void confirmScore();
+  // The journey is over (play state Ended); leaveToMenu is the end choice.
+  void endJourney(bool leaveToMenu);
+  // The train has no wagon left: the lost-game cue and panel 174.
+  void loseJourney();
+  // Empties all ten best scores.
+  void clearBestScores();
+
+  // territory_rules.cpp: the current slot's territories.
+  void recordJourney();
+  // Ignores a slot outside 0..2.
+  void selectSlot(int slot);
+  void resetSlot();
+  std::int32_t foodReward() const;
+  std::int32_t moneyReward() const;
+  // Territories screen texts; empty for a number outside 0..11.
+  std::string requirementText(int territory) const;
+  std::string unlockText(int territory) const;
+  // Forgets which territories the last journey unlocked.
+  void forgetNewlyUnlocked();
+  SaveSlot& currentSaveSlot();
+  const SaveSlot& currentSaveSlot() const;
+
+  // player_file.cpp: <playerFolder>/topten.who. load: 0 read (or no folder),
+  // 1 cannot open, 2 short or damaged; on 1 or 2 the defaults are restored
+  // (options on, slots and scores reset). save: 0 written (or no folder),
+  // 1 cannot create, 2 a write failed; the old file survives a failure.
+  int loadPlayerFile();
+  int savePlayerFile();
+  // game_log.cpp: <playerFolder>/Oxtrekka_log.txt.
+  void openLog();
+  void writeLogLine(std::string_view text);
+  void closeLog();
+
+  ScoreParts scoreParts{};  // in tally order (score_tables.h)
+  std::string closingText;  // shown on panel 175
+  std::array<std::uint8_t, kTerritoryCount> newlyUnlocked{};
+  int newlyUnlockedCount = 0;
+  // The arrival tally that panel 73 runs (0-5 line, 0 waiting/1 counting/2 counted).
+  int tallyIndex = 0;
+  int tallyPhase = 0;
+  ScoreParts tallyRemaining{};
+  bool endChoiceLeavesToMenu = false;
+  bool endChoiceViewTerritories = false;
+  // The folder of the player file and the log; empty when the player has no
+  // documents folder (nothing is then read or written). The application sets
+  // it to gameDataFolder(); tests give a scratch folder.
+  std::filesystem::path playerFolder;
+  GameLog log;
+  // === end of journey end, territories, player file and log ==============
+
+  // === map and movement ===================================================
+  // movement_rules.cpp: the selector, the route and the walk. Tiles are
+  // (column, row); the wagon's pixel position is the top-left corner of the
+  // tile it stands on (32 pixels per tile) and moves while it walks.
+
+  // Points the selector at tile (x, y), limited to the wagon's reach and the
+  // map, and finds the route to it unless the wagon is walking. The map view
+  // calls it with the tile under the pointer.
+  void pointAt(int x, int y);
+  // One tile west (0), north (1), east (2) or south (3), then as pointAt.
+  void moveSelector(int direction);
+  // The player clicked the map (byMouse) or pressed Enter on it: opens the
+  // wagon's own panel, refuses an overloaded train (event 81) or walks.
+  void confirm(bool byMouse = false);
+  // Turns the current route will cost if nothing interrupts the walk.
+  int estimateTurns() const;
+  int routeLength() const { return static_cast<int>(route.size()); }
+  // Finds the route from the wagon to the selector (none when they coincide).
+  void recomputeRoute();
+  bool aligned() const { return stepDirection == kAligned; }
+  // Stands the wagon still on tile (x, y), as a river landing does; the tile
+  // rules run for it on the next walk update.
+  void placeWagon(int x, int y);
+  // Pushes the event of the wagon's own tile: settlement store 74, general
+  // store 75, trading post 144, else "MANAGE ITEMS" 82. No tutorial gates;
+  // the too-heavy panel's acknowledgement uses it.
+  void openWagonPanel();
+  // One scroll step of the map view's camera toward the wagon.
+  void scrollCamera();
+  // The panel return stack: newest first, at most eight; -1 when empty.
+  void pushPanel(int panel);
+  int popPanel();
+
+  TilePos wagonTile;     // the tile under the wagon
+  TilePos previousTile;  // the tile the tile rules processed last
+  TilePos selectorTile;
+  TilePos pointerTile;   // the tile under the pointer, unlimited
+  int wagonPixelX = 0, wagonPixelY = 0;
+  std::vector<TilePos> route;  // wagon's tile first, selector's last
+  int routeStep = 0;           // index of the next route tile to walk to
+  bool moving = false;
+  int stepDirection = kAligned;  // 0-7 while between tiles
+  int facing = kDirectionWest;
+  TilePos stepTarget;            // where the current step ends
+  int stepProgress = 0;          // pixels covered of the current step
+  int walkSpeed = kDefaultWalkSpeed;
+  PathGrid pathGrid;
+  // Map view camera (pixel offset into the map) and its scroll step.
+  int cameraX = 0, cameraY = 0;
+  int scrollStep = 1;
+  // Tutorial step 0..6 of an "Easy with tutorial" journey.
+  int tutorialStep = 0;
+  // === end of map and movement ============================================
+
  private:
   // Hooks into the other areas of rules, each defined in that area's source.
   void buildMap();            // map generation
@@ -155,6 +271,25 @@ class GameModel {
   void stepUpdate();          // movement: one frame of walking and tile rules
   void stopForEvent();        // movement: stop walking, route to the selector
   void serveEvent(int code);  // events: run one queued event
+  void placeViewOnStart();    // movement: the map view's camera on the start town
+  // tile_rules.cpp: the tile the wagon entered (costs, checks, arrival), and
+  // serving the walk's own events 81, 171, 172, 173 and 212 (false for others).
+  void enterTile();
+  void arriveAtRouteEnd(MapCell& cell);
+  void checkStarvation();
+  bool serveWalkEvent(int code);
+  void serveStarvation();
+  void serveWinter();
+  // movement_rules.cpp: the walk's own steps.
+  int wagonPanelEvent() const;
+  void endWalk();
+  void beginStep();
+  void advanceStep();
+  // Rules of other areas the tile rules call (journey_hooks_pending.cpp until
+  // they are written): the trouble roll of a tile without a feature, and the
+  // check of hostile territory on every tile entered.
+  void rollTrouble(int x, int y);
+  void checkHostile(int x, int y);
 
   const MessageTable& messages_;
   CuePlayer& cues_;

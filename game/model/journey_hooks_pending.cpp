@@ -4,16 +4,18 @@
 
 namespace Kit {
 
-void GameModel::buildMap() { map = TerrainMap{}; }
-void GameModel::placeWagonOnStart() {}
-void GameModel::fillPathGrid() {}
-void GameModel::stepUpdate() {}
-void GameModel::stopForEvent() {}
-
-// Until the event rules exist, an event shows its own text with an "Ok".
+// Until the event rules exist, an event shows its own text with an "Ok";
+// the walk's own events are served by the tile rules.
 void GameModel::serveEvent(int code) {
+  if (serveWalkEvent(code)) return;
   eventMessage = message(code);
   showPanel(268);
 }
+
+// Map events: the trouble roll of a tile without a feature rolls nothing yet.
+void GameModel::rollTrouble(int, int) {}
+
+// Hostile territory: nothing is discovered yet.
+void GameModel::checkHostile(int, int) {}
 
 }  // namespace Kit

@@ -1,0 +1,87 @@
+// The player file topten.who: everything that outlives a journey.
+//
+// Layout (integers little-endian, signed 32-bit): L = 568 at offset 0, the
+// 568-byte block, then one check byte over the block. Block: +0 currentSlot,
+// +4 four option bytes (reserved, optFullScreen, optSound, optTips), +8 three
+// 80-byte save slots, +248 ten 32-byte best scores.
+//
+// The file is outside input: a block whose check byte matches but which
+// holds a value the game would index with (a slot number, a phrase number, an
+// unterminated slot name, a negative length) is rejected like a damaged one.
+// Saving writes a temporary file beside the old one and renames it into
+// place, so a failed save leaves the previous file as it was.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "game/model/player_progress.h"
+
+namespace Kit {
+
+inline constexpr std::string_view kPlayerFileName = "topten.who";
+inline constexpr std::int32_t kPlayerBlockSize = 568;
+inline constexpr std::size_t kPlayerFileSize = 4 + kPlayerBlockSize + 1;
+// The fixed constant of the check byte; changing it invalidates every file.
+inline constexpr std::uint8_t kPlayerCheckKey = 0x5A;
+
+// Block offsets.
+inline constexpr std::size_t kBlockCurrentSlot = 0;
+inline constexpr std::size_t kBlockOptions = 4;
+inline constexpr std::size_t kBlockSlots = 8;
+inline constexpr std::size_t kSlotRecordSize = 80;
+inline constexpr std::size_t kBlockBestScores = 248;
+inline constexpr std::size_t kBestScoreRecordSize = 32;
+
+// Results of loading and saving.
+inline constexpr int kPlayerFileOk = 0;
+inline constexpr int kPlayerFileCannotOpen = 1;  // cannot be opened (read) or created (write)
+inline constexpr int kPlayerFileDamaged = 2;     // read: short, check mismatch or bad values
+inline constexpr int kPlayerFileWriteFailed = 2;  // write: a write or the final rename failed
+
+struct PlayerProgress {
+  std::int32_t currentSlot = 0;
+  OptionBytes options{};
+  std::array<SaveSlot, kSaveSlotCount> slots{};
+  std::array<BestScore, kBestScoreCount> bestScores{};
+};
+
+using PlayerBlock = std::array<std::uint8_t, kPlayerBlockSize>;
+
+// ((x & 15) << 4 XOR kPlayerCheckKey) OR (x >> 4), x the XOR of all bytes.
+std::uint8_t playerCheckByte(std::span<const std::uint8_t> block);
+
+PlayerBlock encodePlayerBlock(const PlayerProgress& progress);
+PlayerProgress decodePlayerBlock(const PlayerBlock& block);
+// The whole file: length, block, check byte.
+std::vector<std::uint8_t> encodePlayerFile(const PlayerProgress& progress);
+
+// True when every value the game indexes with lies in its range.
+bool playerProgressIsSound(const PlayerProgress& progress);
+
+// Reads a file image over progress: L, then min(L, 568) bytes over the start
+// of the block progress encodes to, then the check byte. Returns 0 and
+// replaces progress, or 2 (short, negative L, check mismatch, bad values)
+// and leaves progress untouched.
+int decodePlayerFile(std::span<const std::uint8_t> file, PlayerProgress& progress);
+
+// At most limit bytes of a file; nullopt when it cannot be opened.
+std::optional<std::vector<std::uint8_t>> readFileStart(const std::filesystem::path& file, std::size_t limit);
+
+// Writes bytes to file through a temporary file in the same folder, creating
+// the folder levels first. 0 written; 1 the folder or the temporary file
+// cannot be created; 2 a write or the rename failed. On failure the previous
+// file is untouched and no temporary file is left behind.
+int replaceFileContents(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+
+// <folder>/topten.who read over progress, or written from it (results above).
+int loadPlayerFileFrom(const std::filesystem::path& folder, PlayerProgress& progress);
+int savePlayerFileTo(const std::filesystem::path& folder, const PlayerProgress& progress);
+
+}  // namespace Kit

@@ -1,0 +1,315 @@
+#include "game/model/player_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "tests/game/model/progress_test_support.h"
+
+namespace Kit {
+namespace {
+
+using testing_support::ProgressTest;
+using testing_support::readAll;
+using testing_support::ScratchFolder;
+using testing_support::writeAll;
+using Bytes = std::vector<std::uint8_t>;
+
+std::int32_t int32At(const Bytes& bytes, std::size_t at) {
+  return static_cast<std::int32_t>(std::uint32_t{bytes[at]} | std::uint32_t{bytes[at + 1]} << 8 |
+                                   std::uint32_t{bytes[at + 2]} << 16 | std::uint32_t{bytes[at + 3]} << 24);
+}
+
+void setName(SaveSlot& slot, const char* name) {
+  slot.name.fill(0);
+  std::memcpy(slot.name.data(), name, std::strlen(name));
+}
+
+// A progress with a distinct value in every place the layout test looks at.
+PlayerProgress sampleProgress() {
+  PlayerProgress progress;
+  progress.currentSlot = 2;
+  progress.options = {.reserved = 1, .optFullScreen = 0, .optSound = 1, .optTips = 0};
+  setName(progress.slots[0], "Washington");
+  setName(progress.slots[1], "Oregon");
+  setName(progress.slots[2], "California");
+  progress.slots[0].territories[3] = 1;
+  progress.slots[0].easySettlers = 0x01020304;
+  progress.slots[0].hardMoney = -5;
+  progress.slots[2].hardMoney = 9999;
+  progress.bestScores[0] = {.slot = 1, .score = 0x00ABCDEF, .money = 150, .settlers = 20,
+                            .moneyPhrase = 299, .settlersPhrase = 302, .landPhrase = 311, .ranchPhrase = 330};
+  progress.bestScores[9] = {.slot = 2, .score = 5, .money = 1, .settlers = 1,
+                            .moneyPhrase = 301, .settlersPhrase = 310, .landPhrase = 319, .ranchPhrase = 344};
+  return progress;
+}
+
+TEST(PlayerFileLayout, CheckByteByHand) {
+  // x = XOR of the bytes; check = ((x & 15) << 4 ^ 0x5A) | x >> 4
+  EXPECT_EQ(playerCheckByte({}), 0x5A);
+  const std::uint8_t ab[] = {0xAB};  // 0xB0 ^ 0x5A = 0xEA, | 0x0A = 0xEA
+  EXPECT_EQ(playerCheckByte(ab), 0xEA);
+  const std::uint8_t pair[] = {0x12, 0x34};  // x = 0x26: 0x60 ^ 0x5A = 0x3A, | 0x02 = 0x3A
+  EXPECT_EQ(playerCheckByte(pair), 0x3A);
+  const std::uint8_t high[] = {0xF0};  // 0x00 ^ 0x5A = 0x5A, | 0x0F = 0x5F
+  EXPECT_EQ(playerCheckByte(high), 0x5F);
+}
+
+TEST(PlayerFileLayout, ExactBytes) {
+  const Bytes file = encodePlayerFile(sampleProgress());
+  ASSERT_EQ(file.size(), 573u);
+  EXPECT_EQ(Bytes(file.begin(), file.begin() + 4), (Bytes{0x38, 0x02, 0x00, 0x00}));  // 568
+  EXPECT_EQ(int32At(file, 4), 2);                                                    // currentSlot
+  EXPECT_EQ(Bytes(file.begin() + 8, file.begin() + 12), (Bytes{1, 0, 1, 0}));        // option bytes
+  // Slot 0 at 12: name, territories at +32, easySettlers at +44, hardMoney at +76.
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&file[12]), 10), "Washington");
+  EXPECT_EQ(file[22], 0);
+  EXPECT_EQ(Bytes(file.begin() + 44, file.begin() + 56), (Bytes{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Bytes(file.begin() + 56, file.begin() + 60), (Bytes{0x04, 0x03, 0x02, 0x01}));
+  EXPECT_EQ(Bytes(file.begin() + 88, file.begin() + 92), (Bytes{0xFB, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(file[92], 'O');   // slot 1
+  EXPECT_EQ(file[172], 'C');  // slot 2
+  EXPECT_EQ(Bytes(file.begin() + 248, file.begin() + 252), (Bytes{0x0F, 0x27, 0x00, 0x00}));  // slot 2 hardMoney
+  // Best score 0 at 252.
+  EXPECT_EQ(int32At(file, 252), 1);
+  EXPECT_EQ(Bytes(file.begin() + 256, file.begin() + 260), (Bytes{0xEF, 0xCD, 0xAB, 0x00}));
+  EXPECT_EQ(int32At(file, 260), 150);
+  EXPECT_EQ(int32At(file, 264), 20);
+  EXPECT_EQ(Bytes(file.begin() + 268, file.begin() + 284),
+            (Bytes{0x2B, 0x01, 0, 0, 0x2E, 0x01, 0, 0, 0x37, 0x01, 0, 0, 0x4A, 0x01, 0, 0}));  // 299 302 311 330
+  EXPECT_EQ(Bytes(file.begin() + 284, file.begin() + 288), (Bytes{0xFF, 0xFF, 0xFF, 0xFF}));  // entry 1 empty
+  // Best score 9 at 540; its ranch phrase is the last four block bytes.
+  EXPECT_EQ(int32At(file, 540), 2);
+  EXPECT_EQ(Bytes(file.begin() + 568, file.begin() + 572), (Bytes{0x58, 0x01, 0x00, 0x00}));  // 344
+
+  std::uint8_t x = 0;
+  for (std::size_t i = 4; i < 572; ++i) x ^= file[i];
+  EXPECT_EQ(file[572], static_cast<std::uint8_t>((((x & 15) << 4) ^ 0x5A) | (x >> 4)));
+}
+
+TEST(PlayerFileLayout, LengthAboveTheBlockReadsOnlyTheBlock) {
+  const PlayerProgress sample = sampleProgress();
+  Bytes file = encodePlayerFile(sample);
+  file[0] = 0x58;  // L = 600
+  file[1] = 0x02;
+  file.resize(4 + 600 + 1, 0xEE);  // what follows the 569th byte is never read
+
+  PlayerProgress progress;
+  ASSERT_EQ(decodePlayerFile(file, progress), kPlayerFileOk);
+  EXPECT_EQ(encodePlayerBlock(progress), encodePlayerBlock(sample));
+
+  // The check byte is the 569th byte read, not the byte after L bytes.
+  Bytes moved = file;
+  moved[4 + 600] = moved[572];
+  moved[572] ^= 0xFF;
+  PlayerProgress untouched;
+  EXPECT_EQ(decodePlayerFile(moved, untouched), kPlayerFileDamaged);
+}
+
+TEST(PlayerFileLayout, ShorterLengthReplacesOnlyTheStartOfTheBlock) {
+  PlayerProgress progress = sampleProgress();
+  // L = 4, block = currentSlot 1, check over {01 00 00 00}: x = 1, 0x10 ^ 0x5A = 0x4A.
+  const Bytes file = {4, 0, 0, 0, 1, 0, 0, 0, 0x4A};
+  ASSERT_EQ(decodePlayerFile(file, progress), kPlayerFileOk);
+  EXPECT_EQ(progress.currentSlot, 1);
+  EXPECT_EQ(progress.slots[2].hardMoney, 9999);
+  EXPECT_EQ(progress.bestScores[0].score, 0x00ABCDEF);
+}
+
+class PlayerFileTest : public ProgressTest {
+ protected:
+  PlayerFileTest() { model.playerFolder = scratch.path() / "Documents" / "OxtrekkaPC"; }
+
+  std::filesystem::path file() const { return model.playerFolder / "topten.who"; }
+
+  void expectDefaults() {
+    EXPECT_EQ(model.currentSlot, 0);
+    EXPECT_EQ(model.options.reserved, 1);
+    EXPECT_EQ(model.options.optFullScreen, 1);
+    EXPECT_EQ(model.options.optSound, 1);
+    EXPECT_EQ(model.options.optTips, 1);
+    const char* names[] = {"Washington", "Oregon", "California"};
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_STREQ(model.slots[i].name.data(), names[i]);
+      EXPECT_EQ(model.slots[i].territories, (std::array<std::uint8_t, kTerritoryCount>{}));
+      EXPECT_EQ(model.slots[i].easyMoney, 0);
+    }
+    for (const BestScore& entry : model.bestScores) {
+      EXPECT_EQ(entry.slot, -1);
+      EXPECT_EQ(entry.score, 0);
+      EXPECT_EQ(entry.ranchPhrase, 0);
+    }
+    EXPECT_FALSE(model.mediumUnlocked);
+  }
+
+  // Leaves the model away from its defaults so a fallback is visible.
+  void disturb() {
+    model.options = {};
+    model.selectSlot(1);
+    model.slots[1].territories.fill(1);
+    model.slots[1].easyMoney = 42;
+    model.bestScores[0] = {.slot = 1, .score = 10, .money = 0, .settlers = 1,
+                           .moneyPhrase = 301, .settlersPhrase = 310, .landPhrase = 320, .ranchPhrase = 321};
+  }
+
+  ScratchFolder scratch;
+};
+
+TEST_F(PlayerFileTest, WrittenAndReadBack) {
+  model.options = {.reserved = 1, .optFullScreen = 0, .optSound = 1, .optTips = 0};
+  model.slots[1].territories = {1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+  model.slots[1].easyFood = 1234;
+  model.slots[2].hardSettlers = 77;
+  model.selectSlot(1);
+  arrive(Difficulty::Easy, 300, 150, 20);
+  model.completeJourney();  // also saves
+  const BestScore written = model.bestScores[0];
+  ASSERT_EQ(model.savePlayerFile(), kPlayerFileOk);
+
+  GameModel loaded{texts, cues};
+  loaded.resetProgress();
+  loaded.playerFolder = model.playerFolder;
+  ASSERT_EQ(loaded.loadPlayerFile(), kPlayerFileOk);
+  EXPECT_EQ(loaded.currentSlot, 1);
+  EXPECT_EQ(loaded.options.optFullScreen, 0);
+  EXPECT_EQ(loaded.options.optSound, 1);
+  EXPECT_EQ(loaded.options.optTips, 0);
+  EXPECT_EQ(loaded.slots[1].territories, model.slots[1].territories);
+  EXPECT_EQ(loaded.slots[1].easyFood, 1234 + 300);
+  EXPECT_EQ(loaded.slots[1].easyMoney, 150);
+  EXPECT_EQ(loaded.slots[2].hardSettlers, 77);
+  EXPECT_STREQ(loaded.slots[2].name.data(), "California");
+  EXPECT_EQ(loaded.bestScores[0].slot, 1);
+  EXPECT_EQ(loaded.bestScores[0].score, written.score);
+  EXPECT_EQ(loaded.bestScores[0].ranchPhrase, written.ranchPhrase);
+  EXPECT_EQ(loaded.bestScores[1].slot, -1);
+  EXPECT_TRUE(loaded.mediumUnlocked);  // slot 1 has territories 1, 2 and 3
+  EXPECT_FALSE(loaded.hardUnlocked);
+}
+
+TEST_F(PlayerFileTest, DefaultsAsWrittenOnDisk) {
+  model.options = {.reserved = 1, .optFullScreen = 1, .optSound = 1, .optTips = 1};
+  ASSERT_EQ(model.savePlayerFile(), kPlayerFileOk);
+  const Bytes bytes = readAll(file());
+  ASSERT_EQ(bytes.size(), 573u);
+  const std::pair<std::size_t, std::string> names[] = {{12, "Washington"}, {92, "Oregon"}, {172, "California"}};
+  for (const auto& [at, name] : names) {
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[at]), name.size()), name);
+    for (std::size_t i = at + name.size(); i < at + 80; ++i) EXPECT_EQ(bytes[i], 0) << i;  // zeros to the next slot
+  }
+  for (std::size_t entry = 0; entry < 10; ++entry) {
+    const std::size_t at = 252 + 32 * entry;
+    EXPECT_EQ(int32At(bytes, at), -1);
+    for (std::size_t i = at + 4; i < at + 32; ++i) EXPECT_EQ(bytes[i], 0) << i;
+  }
+}
+
+TEST_F(PlayerFileTest, DamagedShortOrTamperedFilesGiveTheDefaults) {
+  const Bytes good = encodePlayerFile(sampleProgress());
+  auto tampered = [](auto change) {
+    PlayerProgress progress = sampleProgress();
+    change(progress);
+    return encodePlayerFile(progress);  // the check byte matches the bad values
+  };
+  struct Case {
+    const char* name;
+    Bytes bytes;
+  };
+  Bytes flipped = good;
+  flipped[100] ^= 0x01;
+  Bytes wrongCheck = good;
+  wrongCheck[572] ^= 0x01;
+  Bytes negative = good;
+  negative[3] = 0xFF;  // L below 0
+  const Case cases[] = {
+      {"empty", {}},
+      {"shorter than the length", Bytes(good.begin(), good.begin() + 3)},
+      {"no check byte", Bytes(good.begin(), good.end() - 1)},
+      {"half a block", Bytes(good.begin(), good.begin() + 300)},
+      {"a changed block byte", flipped},
+      {"a changed check byte", wrongCheck},
+      {"negative length", negative},
+      {"current slot 3", tampered([](PlayerProgress& p) { p.currentSlot = 3; })},
+      {"current slot -1", tampered([](PlayerProgress& p) { p.currentSlot = -1; })},
+      {"score slot 3", tampered([](PlayerProgress& p) { p.bestScores[4].slot = 3; })},
+      {"score slot -2", tampered([](PlayerProgress& p) { p.bestScores[4].slot = -2; })},
+      {"money phrase 296", tampered([](PlayerProgress& p) { p.bestScores[0].moneyPhrase = 296; })},
+      {"settlers phrase 311", tampered([](PlayerProgress& p) { p.bestScores[0].settlersPhrase = 311; })},
+      {"land phrase 310", tampered([](PlayerProgress& p) { p.bestScores[0].landPhrase = 310; })},
+      {"ranch phrase 345", tampered([](PlayerProgress& p) { p.bestScores[9].ranchPhrase = 345; })},
+      {"one phrase missing", tampered([](PlayerProgress& p) { p.bestScores[0].landPhrase = 0; })},
+      {"unterminated name", tampered([](PlayerProgress& p) { p.slots[1].name.fill('A'); })},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    disturb();
+    std::filesystem::create_directories(model.playerFolder);
+    writeAll(file(), c.bytes);
+    EXPECT_EQ(model.loadPlayerFile(), kPlayerFileDamaged);
+    expectDefaults();
+  }
+
+  disturb();
+  std::filesystem::remove(file());
+  EXPECT_EQ(model.loadPlayerFile(), kPlayerFileCannotOpen);
+  expectDefaults();
+
+  // The untampered sample loads.
+  writeAll(file(), good);
+  EXPECT_EQ(model.loadPlayerFile(), kPlayerFileOk);
+  EXPECT_EQ(model.currentSlot, 2);
+}
+
+TEST_F(PlayerFileTest, FailedSaveLeavesTheOldFileReadable) {
+  model.slots[0].easyMoney = 111;
+  ASSERT_EQ(model.savePlayerFile(), kPlayerFileOk);
+  const Bytes before = readAll(file());
+
+  // Something in the way of the temporary file: nothing can be written.
+  std::filesystem::create_directory(model.playerFolder / "topten.who.tmp");
+  model.slots[0].easyMoney = 222;
+  EXPECT_EQ(model.savePlayerFile(), kPlayerFileCannotOpen);
+  EXPECT_EQ(readAll(file()), before);
+  EXPECT_EQ(model.slots[0].easyMoney, 222);  // kept in memory for the next save
+
+  GameModel other{texts, cues};
+  other.resetProgress();
+  other.playerFolder = model.playerFolder;
+  ASSERT_EQ(other.loadPlayerFile(), kPlayerFileOk);
+  EXPECT_EQ(other.slots[0].easyMoney, 111);
+
+  // The next save that can be made stores what memory held.
+  std::filesystem::remove(model.playerFolder / "topten.who.tmp");
+  ASSERT_EQ(model.savePlayerFile(), kPlayerFileOk);
+  ASSERT_EQ(other.loadPlayerFile(), kPlayerFileOk);
+  EXPECT_EQ(other.slots[0].easyMoney, 222);
+}
+
+TEST_F(PlayerFileTest, FailedRenameReportsAWriteFailureAndCleansUp) {
+  std::filesystem::create_directories(file());  // the target is a folder
+  EXPECT_EQ(model.savePlayerFile(), kPlayerFileWriteFailed);
+  EXPECT_TRUE(std::filesystem::is_directory(file()));
+  EXPECT_FALSE(std::filesystem::exists(model.playerFolder / "topten.who.tmp"));
+}
+
+TEST_F(PlayerFileTest, DeletedFolderIsCreatedAgain) {
+  ASSERT_EQ(model.savePlayerFile(), kPlayerFileOk);
+  std::filesystem::remove_all(scratch.path() / "Documents");
+  model.slots[2].hardFood = 5;
+  ASSERT_EQ(model.savePlayerFile(), kPlayerFileOk);
+  ASSERT_TRUE(std::filesystem::is_regular_file(file()));
+  model.slots[2].hardFood = 0;
+  ASSERT_EQ(model.loadPlayerFile(), kPlayerFileOk);
+  EXPECT_EQ(model.slots[2].hardFood, 5);
+}
+
+TEST_F(PlayerFileTest, NoDocumentsFolderReadsAndWritesNothing) {
+  model.playerFolder.clear();
+  EXPECT_EQ(model.loadPlayerFile(), kPlayerFileOk);
+  EXPECT_EQ(model.options.optSound, 1);  // the game still starts with sound
+  EXPECT_EQ(model.savePlayerFile(), kPlayerFileOk);
+  EXPECT_TRUE(std::filesystem::is_empty(scratch.path()));
+}
+
+}  // namespace
+}  // namespace Kit

@@ -41,6 +41,16 @@ function(oxtrekka_test_folder name folder)
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;OXTREKKA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"
+    TEST_LIST ${name}_TESTS
     DISCOVERY_TIMEOUT 60)
+  # ENVIRONMENT is a list, which gtest_discover_tests' PROPERTIES would split
+  # into separate properties (only the first variable would arrive): set it
+  # on the discovered tests instead.
+  set(environment_script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+  file(WRITE "${environment_script}"
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT "
+    "\"SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;OXTREKKA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data\")\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${environment_script}")
 endfunction()

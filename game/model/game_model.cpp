@@ -112,6 +112,9 @@ void GameModel::startJourney() {
 
   eventCycles.fill(0);
   troubleCycle = 0;
+  hostileCycle = 0;
+  offerCursor = 1;
+  itemsWarningGiven = false;
   tutorialStep = 0;
 
   buildMap();

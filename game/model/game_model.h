@@ -218,7 +218,8 @@ class GameModel {
   // map, and finds the route to it unless the wagon is walking. The map view
   // calls it with the tile under the pointer.
   void pointAt(int x, int y);
-  // One tile west (0), north (1), east (2) or south (3), then as pointAt.
+  // One tile west (0), north (1), east (2) or south (3), then as pointAt;
+  // nothing while the wagon is between two tiles.
   void moveSelector(int direction);
   // The player clicked the map (byMouse) or pressed Enter on it: opens the
   // wagon's own panel, refuses an overloaded train (event 81) or walks.
@@ -230,7 +231,8 @@ class GameModel {
   void recomputeRoute();
   bool aligned() const { return stepDirection == kAligned; }
   // Stands the wagon still on tile (x, y), as a river landing does; the tile
-  // rules run for it on the next walk update.
+  // rules run for it on the next walk update. The route is not changed:
+  // point the selector (pointAt) to find a new one.
   void placeWagon(int x, int y);
   // Pushes the event of the wagon's own tile: settlement store 74, general
   // store 75, trading post 144, else "MANAGE ITEMS" 82. No tutorial gates;
@@ -262,6 +264,78 @@ class GameModel {
   // Tutorial step 0..6 of an "Easy with tutorial" journey.
   int tutorialStep = 0;
   // === end of map and movement ============================================
+
+  // === stores, river and hostile land =====================================
+  // The event dispatcher (serveEvent) hands these codes over:
+  //   74, 75, 144, 145, 149, 150 -> openStore(code)
+  //   82                          -> openManageItems()
+  //   87                          -> serveRiver()
+  //   68, 69, 105, 106, 107, 108  -> serveHostile(code)
+  // Stores never play an event cue; the trades 144, 145, 149, 150 do not play
+  // the good-news cue of the other native and frontier encounters.
+
+  // store_rules.cpp: the settlement (74), the starting town (75), the native
+  // trading post (144), the Indian hunters (145), the friendly wagon train
+  // (149) and the game hunters (150). Opening writes the price list into
+  // eventMessage, refreshes buttonDisabled and shows panel = code. Every
+  // action applies only while its button is enabled and its own test holds,
+  // then recomputes the load and the buttons; refused actions change nothing.
+  // native: the trading post's and the Indian hunters' prices.
+  void openStore(int code);
+  void buyFood(bool native);
+  void sellFood(bool native);
+  void buyWagon(bool native);
+  void sellWagon(bool native);
+  // Result on panel 280 (winter) or 281 (recruit); both remember the store.
+  void winterHere(bool native);
+  void recruit();
+  // Dismissing panel 280 or 281: the continue cue, the store reopens.
+  void continueToStore();
+  // The leave button of any store, the wagon train and the hunters ("No").
+  void leaveStore();
+  // The availability refresh of the panel shown (stores, 149, 145/150, 82).
+  void refreshStoreButtons();
+  // "MANAGE ITEMS" (82): opens with panelCursor 0. manageItems(1-4): take 10
+  // food, leave 10 food, take a settler, leave a settler. leaveManageItems is
+  // its "Return": warning 401 once per stop while something is set down.
+  void openManageItems();
+  void manageItems(int action);
+  void leaveManageItems();
+
+  // Keyboard cursors of the store-like panels and of the questions/food
+  // offers (0 Yes/Buy, 1 No/Return; 1 at the start of a journey, then kept).
+  int panelCursor = 0;
+  int offerCursor = 1;
+  // One flag per button index of the current store-like panel; for 145 and
+  // 150 flag 0 is "Buy", for 82 flag 0 is "Return".
+  std::array<std::uint8_t, 7> buttonDisabled{};
+  // The store that panels 280 and 281 return to (74 or 144).
+  int storeToReturn = 0;
+  // Warning 401 was given during this stop; cleared by every completed step.
+  bool itemsWarningGiven = false;
+
+  // crossing_rules.cpp: the river ford. serveRiver opens panel 87 with the
+  // refusals and the starting cursor; cross(0 guide, 1 ferry, 2 risk it)
+  // pays, draws, writes the outcome on panel 88 and lands the wagon by its
+  // facing, or loses the journey (panel 174) when no wagon is left. A
+  // refused or unknown choice changes nothing.
+  void serveRiver();
+  void cross(int choice);
+  int fordChoice = 0;
+  bool guideRefused = false;
+  bool ferryRefused = false;
+
+  // hostile_rules.cpp: announcements 68/69 and encounters 105-108; the
+  // captured panel (107) and giveGift(0 food, 1 money, 2 risk it), whose
+  // outcome shows on panel 268. A refused or unknown choice changes nothing.
+  void serveHostile(int code);
+  void giveGift(int choice);
+  int giftChoice = 0;
+  bool foodGiftRefused = false;
+  bool moneyGiftRefused = false;
+  // Position in the encounter cycle 105, 106, 107, 108 (0 at each journey).
+  int hostileCycle = 0;
+  // === end of stores, river and hostile land ==============================
 
  private:
   // Hooks into the other areas of rules, each defined in that area's source.

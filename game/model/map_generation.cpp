@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/model/game_model.h"
 #include "game/model/terrain_templates.h"
 
 namespace Kit {
@@ -87,6 +88,7 @@ class MapBuilder {
         map_.typeOf(column, row) = slots[static_cast<std::size_t>(row * kBlockColumns + column)];
       }
     }
+    // The mixed band's types: column 2 rows 0..4, then column 3.
     for (int column = kMixedBandFirstColumn; column <= kMixedBandLastColumn; ++column) {
       for (int row = 0; row < kBlockRows; ++row) map_.typeOf(column, row) = randBelow(kMixedBandTypeCount);
     }
@@ -102,7 +104,8 @@ class MapBuilder {
     }
   }
 
-  // Step 3.
+  // Step 3: block by block (rows of blocks, then columns), each block's
+  // tiles row by row.
   void fillPlainsBlocks() {
     for (int row = 0; row < kBlockRows; ++row) {
       for (int column = 0; column < kBlockColumns; ++column) {
@@ -467,6 +470,8 @@ class MapBuilder {
 };
 
 }  // namespace
+
+void GameModel::buildMap() { generateTerrainMap(map, difficulty, mainRandom, auxRandom); }
 
 void generateTerrainMap(TerrainMap& map, Difficulty level, MainRandom& main, AuxRandom& aux) {
   map.treasureX = map.treasureY = map.treasureCode = -1;

@@ -2,10 +2,8 @@
 // confirmation and the walk along the route, one update at a time. What
 // happens on each tile entered is in tile_rules.cpp.
 #include <algorithm>
-#include <cstdlib>
 
 #include "game/model/game_model.h"
-#include "game/model/map_generation.h"
 
 namespace Kit {
 namespace {
@@ -30,8 +28,6 @@ TilePos startTownCentre(const TerrainMap& map) {
 }
 
 }  // namespace
-
-void GameModel::buildMap() { generateTerrainMap(map, difficulty, mainRandom, auxRandom); }
 
 void GameModel::fillPathGrid() { pathGrid.fill(map); }
 
@@ -121,7 +117,8 @@ void GameModel::pointAt(int x, int y) {
 }
 
 void GameModel::moveSelector(int direction) {
-  if (direction < kDirectionWest || direction > kDirectionSouth) return;
+  // Keys move the selector only while the wagon stands on a tile.
+  if (direction < kDirectionWest || direction > kDirectionSouth || !aligned()) return;
   const DirectionStep& step = kDirectionSteps[static_cast<std::size_t>(direction)];
   pointAt(selectorTile.x + step.dx, selectorTile.y + step.dy);
 }
@@ -187,6 +184,8 @@ void GameModel::confirm(bool byMouse) {
     return;
   }
   if (byMouse && eventActive) return;
+  // A route found before the wagon was moved (a river landing) is stale.
+  if (!route.empty() && !(route.front() == wagonTile)) recomputeRoute();
   moving = true;
   routeStep = 0;
 }
@@ -240,6 +239,7 @@ void GameModel::advanceStep() {
   stepProgress = std::min(stepProgress + std::max(walkSpeed, 1), kTilePixels);
   if (stepProgress >= kTilePixels) {
     placeWagon(stepTarget.x, stepTarget.y);
+    itemsWarningGiven = false;  // a new stop may warn again about set-down items
     return;
   }
   const DirectionStep& step = kDirectionSteps[static_cast<std::size_t>(stepDirection)];

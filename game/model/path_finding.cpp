@@ -28,6 +28,10 @@ constexpr std::array<Neighbour, 8> kNeighbours = {{
 
 constexpr int kZeroCostReplacement = 2;
 
+// A heap key packs f above a 12-bit position: f must stay below 2^20. The
+// dearest route crosses every tile diagonally onto mountains (24 turns).
+static_assert(kTileCount * 24 + 2 * (kMapWidth + kMapHeight) < (1 << 20));
+
 }  // namespace
 
 void PathGrid::fill(const TerrainMap& map) {
@@ -49,25 +53,65 @@ void PathGrid::reset() {
   closedCount_ = 0;
 }
 
+void PathGrid::heapSiftUp(int at, std::uint32_t key) {
+  while (at > 0) {
+    const int parent = (at - 1) / 2;
+    const std::uint32_t above = heap_[static_cast<std::size_t>(parent)];
+    if (above <= key) break;
+    heap_[static_cast<std::size_t>(at)] = above;
+    heapIndex_[above & kPositionMask] = at;
+    at = parent;
+  }
+  heap_[static_cast<std::size_t>(at)] = key;
+  heapIndex_[key & kPositionMask] = at;
+}
+
+// The heap holds exactly openCount_ keys; call before the count changes.
+void PathGrid::heapInsert(std::uint32_t key) { heapSiftUp(openCount_, key); }
+
+std::uint32_t PathGrid::heapPopSmallest() {
+  const std::uint32_t smallest = heap_[0];
+  const int count = openCount_ - 1;
+  const std::uint32_t key = heap_[static_cast<std::size_t>(count)];
+  int at = 0;
+  for (;;) {
+    int child = 2 * at + 1;
+    if (child >= count) break;
+    if (child + 1 < count && heap_[static_cast<std::size_t>(child + 1)] < heap_[static_cast<std::size_t>(child)]) ++child;
+    const std::uint32_t below = heap_[static_cast<std::size_t>(child)];
+    if (key <= below) break;
+    heap_[static_cast<std::size_t>(at)] = below;
+    heapIndex_[below & kPositionMask] = at;
+    at = child;
+  }
+  if (count > 0) {
+    heap_[static_cast<std::size_t>(at)] = key;
+    heapIndex_[key & kPositionMask] = at;
+  }
+  return smallest;
+}
+
 void PathGrid::appendOpen(int index) {
   PathNode& node = nodes_[static_cast<std::size_t>(index)];
   node.open = true;
   open_[static_cast<std::size_t>(openCount_)] = index;
-  openF_[static_cast<std::size_t>(openCount_)] = node.f;
   openPosition_[static_cast<std::size_t>(index)] = openCount_;
+  heapInsert(openKey(node.f, openCount_));
   ++openCount_;
 }
 
 int PathGrid::takeBestOpen() {
-  const auto first = openF_.begin();
-  const auto last = first + openCount_;
-  const int best = static_cast<int>(std::min_element(first, last) - first);  // earliest of the smallest
+  const int best = static_cast<int>(heapPopSmallest() & kPositionMask);
   const int index = open_[static_cast<std::size_t>(best)];
   --openCount_;
-  const int moved = open_[static_cast<std::size_t>(openCount_)];
-  open_[static_cast<std::size_t>(best)] = moved;
-  openF_[static_cast<std::size_t>(best)] = openF_[static_cast<std::size_t>(openCount_)];
-  openPosition_[static_cast<std::size_t>(moved)] = best;
+  if (best != openCount_) {
+    // The last entry moves into the gap, which makes it an earlier entry.
+    const int moved = open_[static_cast<std::size_t>(openCount_)];
+    open_[static_cast<std::size_t>(best)] = moved;
+    openPosition_[static_cast<std::size_t>(moved)] = best;
+    heapSiftUp(heapIndex_[static_cast<std::size_t>(openCount_)],
+               openKey(nodes_[static_cast<std::size_t>(moved)].f, best));
+  }
   nodes_[static_cast<std::size_t>(index)].open = false;
   return index;
 }
@@ -83,7 +127,8 @@ void PathGrid::visit(int from, int x, int y, bool diagonal, TilePos goal) {
     node.parent = from;
     node.g = g;
     node.f = g + node.h;
-    openF_[static_cast<std::size_t>(openPosition_[static_cast<std::size_t>(index)])] = node.f;
+    const int position = openPosition_[static_cast<std::size_t>(index)];
+    heapSiftUp(heapIndex_[static_cast<std::size_t>(position)], openKey(node.f, position));
     return;
   }
   node.parent = from;

@@ -39,13 +39,25 @@ class PathGrid {
   int takeBestOpen();
   void visit(int from, int x, int y, bool diagonal, TilePos goal);
 
+  // A binary heap over the open list's positions finds the entry the list
+  // order would pick (smallest f, then earliest position) without scanning:
+  // each key packs f above the position.
+  static constexpr int kPositionBits = 12;  // 4096 > kTileCount
+  static constexpr std::uint32_t kPositionMask = (1u << kPositionBits) - 1;
+  static std::uint32_t openKey(std::int32_t f, int position) {
+    return (static_cast<std::uint32_t>(f) << kPositionBits) | static_cast<std::uint32_t>(position);
+  }
+  void heapInsert(std::uint32_t key);
+  void heapSiftUp(int at, std::uint32_t key);
+  std::uint32_t heapPopSmallest();
+
   std::array<PathNode, kTileCount> nodes_{};
-  // The open list in storage order, with each entry's f alongside so the
-  // smallest is found by one pass over contiguous values.
+  // The open list in storage order.
   std::array<std::int32_t, kTileCount> open_{};
-  std::array<std::int32_t, kTileCount> openF_{};
   std::array<std::int32_t, kTileCount> openPosition_{};  // by node index
   int openCount_ = 0;
+  std::array<std::uint32_t, kTileCount> heap_{};
+  std::array<std::int32_t, kTileCount> heapIndex_{};  // by open-list position
   std::array<std::int32_t, kTileCount> closed_{};
   int closedCount_ = 0;
 };

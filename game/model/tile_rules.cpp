@@ -161,12 +161,11 @@ void GameModel::serveStarvation() {
 
 void GameModel::serveWinter() {
   const int lost = loseSettlers(settlers * kWinterLossPercent / 100);
-  // The winter text has always said 2 for a single death.
-  const int reported = lost == 1 ? 2 : lost;
   ++winterStrikes;
   recomputeLoad();
+  // The text reports the settlers actually lost, a single death included.
   eventMessage = (settlers <= 2 || lost == 0) ? message(kMessageWinterNoDeaths)
-                                               : FormatText(message(kEventWinter), {reported});
+                                               : FormatText(message(kEventWinter), {lost});
   playCue(kCueWinter);
   showPanel(kEventWinter);
 }

@@ -71,13 +71,13 @@ struct JourneyHarness {
   }
 
   // Points at (x, y), confirms and runs updates until the wagon stands still
-  // (or a bound is reached). Returns the number of updates run.
+  // or another panel shows (or a bound is reached). Returns the number of updates run.
   int walkTo(int x, int y) {
     GameModel& m = *model;
     m.pointAt(x, y);
     m.confirm();
     int updates = 0;
-    while ((m.moving || !m.aligned()) && updates < 10000) {
+    while ((m.moving || !m.aligned()) && m.panelState == kPanelMap && updates < 10000) {
       m.update();
       ++updates;
     }

@@ -82,7 +82,9 @@ void checkStructure(const TerrainMap& map, Difficulty level) {
         ++settlements;
         EXPECT_TRUE(column != 2 && column != 3);
       }
-      if (isHintCode(block.code)) EXPECT_NE(map.typeOf(column, row), kRiverCode);
+      if (isHintCode(block.code)) {
+        EXPECT_NE(map.typeOf(column, row), kRiverCode);
+      }
       if (isTownCode(block.code)) {
         // Nine town tiles around the centre, numbered row by row.
         EXPECT_GE(block.featureX, column * kBlockSize + 2);
@@ -100,7 +102,9 @@ void checkStructure(const TerrainMap& map, Difficulty level) {
       }
     }
   }
-  if (level == Difficulty::Hard) EXPECT_EQ(settlements, 1);
+  if (level == Difficulty::Hard) {
+    EXPECT_EQ(settlements, 1);
+  }
   EXPECT_GE(settlements, 1);
   int startTowns = 0, destinations = 0;
   for (int row = 0; row < kBlockRows; ++row) {

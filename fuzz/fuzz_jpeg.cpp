@@ -1,0 +1,13 @@
+// Feeds arbitrary bytes to the decoder as a JPEG file: it must fail or succeed
+// cleanly, never read out of bounds, hang or crash.
+#include <cstddef>
+#include <cstdint>
+
+#include "framework/graphics/jpeg_codec.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Kit::PakFilePtr file = Kit::PakFile::FromMemory({data, data + size});
+  const auto picture = Kit::DecodeJpeg(*file);
+  if (picture && picture->pixels.size() != static_cast<std::size_t>(picture->width) * picture->height) __builtin_trap();
+  return 0;
+}

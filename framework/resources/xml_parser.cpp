@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
+
+#include "framework/resources/package_interface.h"
 
 namespace Kit {
 namespace {
@@ -79,16 +80,12 @@ std::string decodeEntities(std::string_view text) {
   return out;
 }
 
-// Stand-in for the package layer: the whole file from disk, or nothing.
-std::optional<std::string> readWholeFile(std::string path) {
-  std::replace(path.begin(), path.end(), '\\', '/');
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return bytes;
+// Through the package layer, so a manifest inside main.pak reads like one on
+// disk; the layer refuses folders, which the C library would open.
+std::optional<std::string> readWholeFile(const std::string& path) {
+  std::optional<std::vector<std::uint8_t>> bytes = PakReadFile(path);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
 }
 
 }  // namespace

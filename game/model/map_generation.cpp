@@ -104,15 +104,12 @@ class MapBuilder {
     }
   }
 
-  // Step 3: block by block (rows of blocks, then columns), each block's
-  // tiles row by row.
+  // Step 3: map row by map row, west to east, every tile of a Plains block.
   void fillPlainsBlocks() {
-    for (int row = 0; row < kBlockRows; ++row) {
-      for (int column = 0; column < kBlockColumns; ++column) {
-        if (map_.typeOf(column, row) != kTypePlains) continue;
-        forEachTileOf(column, row, [&](int x, int y, int, int) {
-          map_.cell(x, y).tile = kPlainsVariantFirst + randBelow(3);
-        });
+    for (int y = 0; y < kMapHeight; ++y) {
+      for (int x = 0; x < kMapWidth; ++x) {
+        if (map_.typeOf(x / kBlockSize, y / kBlockSize) != kTypePlains) continue;
+        map_.cell(x, y).tile = kPlainsVariantFirst + randBelow(3);
       }
     }
   }

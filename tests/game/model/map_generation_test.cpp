@@ -190,8 +190,8 @@ TEST(MapGeneration, GoldenMapsPinTheDrawOrder) {
     int tip;
   };
   const Golden goldens[] = {
-      {Difficulty::Easy, 5489, 0x1ad98c4b265980edull, 64},
-      {Difficulty::Medium, 1234567, 0xc6b746b15772871full, 63},
+      {Difficulty::Easy, 5489, 0xffd7c24fde831ef2ull, 64},
+      {Difficulty::Medium, 1234567, 0xfde2218578c5dd2eull, 63},
       {Difficulty::Hard, 1700000000, 0x36aa3f65bd1b44f3ull, 66},
   };
   for (const Golden& golden : goldens) {

@@ -46,6 +46,28 @@ int ScaleRound(long units, int pixels, int unitsPerEm) {
   return static_cast<int>((units * pixels + unitsPerEm / 2) / unitsPerEm);
 }
 
+// When a family has no bold face, fontconfig's own rules may already have
+// raised the match's weight to bold and set `embolden`, so the weight alone
+// does not tell whether the file is really bold.
+bool NeedsSyntheticBold(FcPattern* matched) {
+  int weight = FC_WEIGHT_REGULAR;
+  FcPatternGetInteger(matched, FC_WEIGHT, 0, &weight);
+  FcBool embolden = FcFalse;
+  FcPatternGetBool(matched, FC_EMBOLDEN, 0, &embolden);
+  return weight < FC_WEIGHT_DEMIBOLD || embolden == FcTrue;
+}
+
+// Likewise for italic: fontconfig marks an upright file as oblique and adds
+// a shearing matrix for the renderer to apply.
+bool NeedsSyntheticItalic(FcPattern* matched) {
+  int slant = FC_SLANT_ROMAN;
+  FcPatternGetInteger(matched, FC_SLANT, 0, &slant);
+  FcMatrix* matrix = nullptr;
+  const bool sheared = FcPatternGetMatrix(matched, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix != nullptr &&
+                       matrix->xy != 0.0;
+  return slant == FC_SLANT_ROMAN || sheared;
+}
+
 }  // namespace
 
 struct SystemFontFace::Library {
@@ -94,12 +116,8 @@ std::optional<FontMatch> FindSystemFont(std::string_view face, bool bold, bool i
     if (FcPatternGetString(matched, FC_FAMILY, 0, &matchedFamily) == FcResultMatch && matchedFamily != nullptr) {
       match.family = reinterpret_cast<const char*>(matchedFamily);
     }
-    int weight = FC_WEIGHT_REGULAR;
-    int slant = FC_SLANT_ROMAN;
-    FcPatternGetInteger(matched, FC_WEIGHT, 0, &weight);
-    FcPatternGetInteger(matched, FC_SLANT, 0, &slant);
-    match.synthesizeBold = bold && weight < FC_WEIGHT_DEMIBOLD;
-    match.synthesizeItalic = italic && slant == FC_SLANT_ROMAN;
+    match.synthesizeBold = bold && NeedsSyntheticBold(matched);
+    match.synthesizeItalic = italic && NeedsSyntheticItalic(matched);
     found = std::move(match);
   }
   FcPatternDestroy(matched);

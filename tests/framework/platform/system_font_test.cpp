@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <string_view>
 
 namespace Kit {
 namespace {
@@ -95,6 +96,80 @@ TEST(SystemFontFace, SynthesizedBoldHasMoreInk) {
   const auto bold = SystemFontFace::Open(*match, 20);
   ASSERT_TRUE(regular && bold);
   EXPECT_GT(ink(bold->Render("Wagon", TextEncoding::Utf8)), ink(regular->Render("Wagon", TextEncoding::Utf8)));
+}
+
+// DejaVu Math TeX Gyre ships only a regular face, so fontconfig answers a
+// bold or italic request with that file and asks for emboldening or a shear.
+constexpr std::string_view kRegularOnly = "DejaVu Math TeX Gyre";
+
+std::optional<FontMatch> RegularOnly(bool bold, bool italic) {
+  std::optional<FontMatch> match = FindSystemFont(kRegularOnly, bold, italic);
+  if (match && match->family != kRegularOnly) return std::nullopt;
+  return match;
+}
+
+TEST(FindSystemFont, AFamilyWithOnlyARegularFaceGetsSyntheticStyles) {
+  struct Case {
+    bool bold;
+    bool italic;
+  };
+  constexpr Case kCases[] = {
+      {.bold = false, .italic = false},
+      {.bold = true, .italic = false},
+      {.bold = false, .italic = true},
+      {.bold = true, .italic = true},
+  };
+  const std::optional<FontMatch> regular = RegularOnly(false, false);
+  if (!regular) GTEST_SKIP() << kRegularOnly << " is not installed";
+  for (const Case& c : kCases) {
+    const std::optional<FontMatch> match = RegularOnly(c.bold, c.italic);
+    ASSERT_TRUE(match) << c.bold << c.italic;
+    EXPECT_EQ(match->file, regular->file) << c.bold << c.italic;
+    EXPECT_EQ(match->synthesizeBold, c.bold) << c.bold << c.italic;
+    EXPECT_EQ(match->synthesizeItalic, c.italic) << c.bold << c.italic;
+  }
+}
+
+// Ink-weighted mean x of one row, relative to the pen.
+double RowCentre(const CoverageBitmap& b, int y) {
+  double sum = 0;
+  double weighted = 0;
+  for (int x = 0; x < b.width; ++x) {
+    sum += b.at(x, y);
+    weighted += static_cast<double>(b.at(x, y)) * (x - b.originX);
+  }
+  return sum > 0 ? weighted / sum : 0;
+}
+
+// How far the topmost inked row of a glyph sits right of the row just above
+// the baseline, and how many rows apart they are.
+struct Lean {
+  double shift = 0;
+  int rows = 0;
+};
+Lean LeanOf(const CoverageBitmap& b) {
+  int top = 0;
+  while (top < b.baseline && RowCentre(b, top) == 0) ++top;
+  const int bottom = b.baseline - 1;
+  return {.shift = RowCentre(b, top) - RowCentre(b, bottom), .rows = bottom - top};
+}
+
+TEST(SystemFontFace, SyntheticItalicOfARegularOnlyFamilyIsSheared) {
+  const std::optional<FontMatch> upright = RegularOnly(false, false);
+  const std::optional<FontMatch> italic = RegularOnly(false, true);
+  if (!upright || !italic) GTEST_SKIP() << kRegularOnly << " is not installed";
+  const auto uprightFont = SystemFontFace::Open(*upright, 40);
+  const auto italicFont = SystemFontFace::Open(*italic, 40);
+  ASSERT_TRUE(uprightFont && italicFont);
+  const Lean straight = LeanOf(uprightFont->Render("I", TextEncoding::Utf8));
+  const Lean leaning = LeanOf(italicFont->Render("I", TextEncoding::Utf8));
+  // The serifed capital I is symmetric, so upright its top and bottom rows
+  // are centred alike; the shear moves each row 0.2 pixel right per pixel
+  // above the baseline, so at about 28 rows apart the top sits some 5-6
+  // pixels further right. A pixel and a half allows for rounding at the edges.
+  EXPECT_NEAR(straight.shift, 0.0, 1.0);
+  ASSERT_GT(leaning.rows, 20);
+  EXPECT_NEAR(leaning.shift - straight.shift, 0.2 * leaning.rows, 1.5);
 }
 
 TEST(SystemFontFace, RefusesOddSizesAndFilesThatAreNoFonts) {

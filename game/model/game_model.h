@@ -337,6 +337,19 @@ class GameModel {
   int hostileCycle = 0;
   // === end of stores, river and hostile land ==============================
 
+  // === map events ===========================================================
+  // event_dispatch.cpp: serveEvent routes every queued code to its rules
+  // (trouble_rules, icon_event_rules, encounter_rules, and the blocks above)
+  // after setting eventPicture (event_pictures.h) from its table. A code no
+  // rule serves is finished at once so later events still run.
+  // The answer of a question panel; the values are the panel's offerCursor.
+  enum class OfferAnswer : int { Yes = 0, No = 1 };
+  // Applies the answer to the offer shown (panel `code`, one of 117-128, 133,
+  // 142, 147, 148, 151-154) and shows the outcome on panel 268. Does nothing
+  // unless that offer's panel is shown. The panel plays the yes/no cue.
+  void answerOffer(int code, OfferAnswer answer);
+  // === end of map events ====================================================
+
  private:
   // Hooks into the other areas of rules, each defined in that area's source.
   void buildMap();            // map generation
@@ -359,9 +372,9 @@ class GameModel {
   void endWalk();
   void beginStep();
   void advanceStep();
-  // Rules of other areas the tile rules call (journey_hooks_pending.cpp until
-  // they are written): the trouble roll of a tile without a feature, and the
-  // check of hostile territory on every tile entered.
+  // Rules of other areas the tile rules call: the trouble roll of a tile
+  // without a feature (trouble_rules.cpp), and the check of hostile
+  // territory on every tile entered (hostile_rules.cpp).
   void rollTrouble(int x, int y);
   void checkHostile(int x, int y);
 

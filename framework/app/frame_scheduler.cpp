@@ -111,6 +111,11 @@ void FrameScheduler::Accumulate(std::uint32_t now) {
   lastAccumulateTick_ = now;
 }
 
+void FrameScheduler::ResetTimeAccumulator() {
+  timeAccumulatorMs_ = 0.0;
+  clockStarted_ = false;
+}
+
 bool FrameScheduler::ScheduleFrame(bool allowSleep) {
   if (flags_.shutdownRequestedOffThread) host_.Shutdown();
   if (settings.speed > 0.0) {

@@ -63,6 +63,10 @@ class FrameScheduler {
   // down or idle-suspended. Returns whether the display took the present.
   bool Present(const Rect* clip = nullptr);
 
+  // Forgets the time owed: after the program was blocked (a system message
+  // box), the clock restarts instead of catching up.
+  void ResetTimeAccumulator();
+
   int loopState() const { return loopState_; }
   int stepDepth() const { return stepDepth_; }
   bool vsyncBroken() const { return vsyncBroken_; }

@@ -176,7 +176,7 @@ TEST(MapGeneration, SameGeneratorStatesGiveTheSameMap) {
 
 // The golden checksums pin the order of every draw. They were computed by a
 // second implementation of the map rules written separately from this code
-// (directly from the rules text, with its own MT19937 and LCG), which agreed
+// (directly from the map rules, with its own MT19937 and LCG), which agreed
 // with mapdump's output byte for byte on these and 450 other random seeds
 // over the three levels. By hand, from the published first MT19937 output
 // for seed 5489 (3499211612, so draw 1351727964 and 1351727964 mod 8 = 4),

@@ -127,6 +127,9 @@ void GameModel::completeJourney() {
   tallyIndex = 0;
   tallyPhase = 0;
   finalScore = 0;
+  // Warnings raised on the arrival tile itself must not replace the tally
+  // and send a scored journey back onto the map.
+  events.clear();
   showPanel(kPanelArrival);
 }
 
@@ -173,6 +176,7 @@ void GameModel::endJourney(bool leaveToMenu) {
 }
 
 void GameModel::loseJourney() {
+  events.clear();  // nothing more happens to a train that is gone
   playCue(kCueLost);
   showPanel(kPanelLost);
 }

@@ -152,6 +152,7 @@ void GameModel::serveStarvation() {
   }
   const int loss = std::max(settlers * kStarvationLossPercent / 100, 1);
   loseSettlers(loss);
+  recomputeLoad();
   moving = false;
   recomputeRoute();
   eventMessage = loss == 1 ? message(kMessageOneStarved) : FormatText(message(kEventStarvation), {loss});

@@ -161,6 +161,19 @@ TEST_F(MovementTest, ArrivalAtTheDestinationCompletesTheJourney) {
   EXPECT_EQ(model.panelReturnStack.front(), kPanelMap);
 }
 
+TEST_F(MovementTest, AWarningOnTheArrivalTileDoesNotReplaceTheTally) {
+  model.map.blocks[40].code = kDestinationCode;
+  model.map.cell(51, 15).tile = 137;
+  model.map.cell(51, 15).feature = 40;
+  model.food = 55;  // low food, not yet warned: the arrival tile raises the warning
+  model.lowFoodWarned = false;
+  model.recomputeLoad();
+  harness.walkTo(51, 15);
+  for (int i = 0; i < 5; ++i) model.update();
+  EXPECT_EQ(model.panelState, 73);
+  EXPECT_TRUE(model.events.empty());
+}
+
 TEST_F(MovementTest, FoodEatenPerTile) {
   struct Case {
     Difficulty level;
@@ -311,6 +324,7 @@ TEST_F(MovementTest, StarvationServedLosesAFifth) {
   model.push(171);
   model.update();
   EXPECT_EQ(model.settlers, 24);
+  EXPECT_EQ(model.weight, 5 * 24 + model.food);  // the load follows the loss at once
   EXPECT_EQ(model.panelState, 171);
   EXPECT_EQ(model.eventMessage,
             "You've run out of food and you've lost 6 settlers.  Some died from lack of nourishment, while others "

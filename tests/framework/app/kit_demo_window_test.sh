@@ -25,7 +25,8 @@ fail() {
   exit 1
 }
 
-SDL_AUDIODRIVER=dummy "$demo" >"$work/out.txt" 2>"$work/err.txt" &
+# A real X window: the dummy video driver the other tests use must not leak in.
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$demo" >"$work/out.txt" 2>"$work/err.txt" &
 pid=$!
 
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kit Demo$' | head -n 1) || fail "no window"

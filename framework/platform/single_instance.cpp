@@ -86,7 +86,8 @@ InstancePaths InstancePathsFor(std::string_view productName, const EnvironmentLo
   const std::string stem = FileStem(productName);
   const std::filesystem::path runtime = RuntimeDirectory(environment);
   if (!runtime.empty()) return {runtime / (stem + "Mutex"), runtime / (stem + "Notify")};
-  const std::string user = "-" + std::to_string(::getuid());
+  std::string user = "-";
+  user += std::to_string(::getuid());
   return {std::filesystem::path("/tmp") / (stem + "Mutex" + user), std::filesystem::path("/tmp") / (stem + "Notify" + user)};
 }
 

@@ -162,8 +162,12 @@ void GameModel::confirmScore() {
     if (allUnlocked) text += FormatText(message(kExtraWagonMessage));
   } else if (newlyUnlockedCount == 0) {
     const int pick = randBelow(static_cast<int>(kEncouragementMessages.size()));
-    text += "\n" + FormatText(message(kEncouragementMessages[static_cast<std::size_t>(pick)]));
-    if (difficulty == Difficulty::Easy) text += "\n" + FormatText(message(kEasyEncouragementMessage));
+    text += '\n';
+    text += FormatText(message(kEncouragementMessages[static_cast<std::size_t>(pick)]));
+    if (difficulty == Difficulty::Easy) {
+      text += '\n';
+      text += FormatText(message(kEasyEncouragementMessage));
+    }
   }
   closingText = std::move(text);
   showPanel(kPanelScore);

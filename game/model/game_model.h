@@ -204,7 +204,8 @@ class GameModel {
   bool endChoiceViewTerritories = false;
   // The folder of the player file and the log; empty when the player has no
   // documents folder (nothing is then read or written). The application sets
-  // it to gameDataFolder(); tests give a scratch folder.
+  // it to the platform's DocumentsFolder() / "OxtrekkaPC"; tests give a
+  // scratch folder. The rules never look up folders themselves.
   std::filesystem::path playerFolder;
   GameLog log;
   // === end of journey end, territories, player file and log ==============

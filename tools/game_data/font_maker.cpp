@@ -32,7 +32,7 @@ struct FontStyle {
 // The default font carries buttons, numbers and dialog text (line ~18 px);
 // the small one hint text, two lines in a 28 px box.
 constexpr FontStyle kStyles[] = {
-    {.id = "FONT_DEFAULT", .weight = Weight::Regular, .pixelSize = 14, .leading = 0, .coverageGamma = 0.85},
+    {.id = "FONT_DEFAULT", .weight = Weight::Regular, .pixelSize = 15, .leading = 0, .coverageGamma = 0.85},
     {.id = "FONT_SMALL", .weight = Weight::Regular, .pixelSize = 10, .leading = 0, .coverageGamma = 0.8},
 };
 

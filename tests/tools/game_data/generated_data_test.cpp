@@ -134,7 +134,9 @@ TEST_F(DataFolder, EverySoundDecodesWithItsLength) {
       EXPECT_GE(ms, 100u);
       EXPECT_LT(ms, 3000u);
     }
-    if (device->IsOpen()) EXPECT_NE(device->OpenSound(fs::path(sound.path)), nullptr);
+    if (device->IsOpen()) {
+      EXPECT_NE(device->OpenSound(fs::path(sound.path)), nullptr);
+    }
   }
 }
 

@@ -2,7 +2,17 @@
 // pictures of the title screens, each drawn by its own function.
 #include "tools/game_data/menu_art.h"
 
+#include "tools/game_data/svg_render.h"
+
 namespace GameData {
+
+namespace Menus {
+
+Picture RenderMenuSvg(const ArtSources& sources, std::string_view file, int width, int height) {
+  return RenderSvgFile(sources.assets / "art" / "menus" / file, width, height);
+}
+
+}  // namespace Menus
 
 namespace {
 
@@ -14,31 +24,27 @@ struct MenuPicture {
 };
 
 constexpr MenuPicture kMenuPictures[] = {
-    {"IDB_MAIN_MENU", MakeMainMenuBackdrop},
-    {"IDB_MENU", MakeStoreBoard},
-    {"IDB_MENU_B", MakeStoreInterior},
-    {"IDB_MENU_I", MakeStoreSign},
-    {"IDB_SCROLL", MakeScroll},
-    {"IDB_WIDESCROLL", MakeWideScroll},
-    {"IDB_INTERBACK", MakeInterBack},
-    {"IDB_INTERSMALL", MakeInterSmall},
-    {"IDB_DISC_BACK", MakePanelFrame},
-    {"IDB_EXIT", MakeBackButton},
-    {"IDB_HIGHSCORES", MakeHighScores},
-    {"IDB_BTN_BACK", MakeButtonFrame},
-    {"IDB_BLANK", MakeBlankTile},
-    {"IDB_CHECKBOX", MakeCheckbox},
-    {"IMAGE_VENDOR00", MakeFrameworkCard},
-    {"IMAGE_VENDOR01", MakeStudioCard},
-    {"IMAGE_SPLASH", MakeSplash},
-    {"IMAGE_LOADING", MakeLoadingOverlay},
+    {"IDB_MAIN_MENU", Menus::MakeMainMenuBackdrop},
+    {"IDB_MENU", Menus::MakeStoreBoard},
+    {"IDB_MENU_B", Menus::MakeStoreInterior},
+    {"IDB_MENU_I", Menus::MakeStoreSign},
+    {"IDB_SCROLL", Menus::MakeScroll},
+    {"IDB_WIDESCROLL", Menus::MakeWideScroll},
+    {"IDB_INTERBACK", Menus::MakeInterBack},
+    {"IDB_INTERSMALL", Menus::MakeInterSmall},
+    {"IDB_DISC_BACK", Menus::MakePanelFrame},
+    {"IDB_EXIT", Menus::MakeBackButton},
+    {"IDB_HIGHSCORES", Menus::MakeHighScores},
+    {"IDB_BTN_BACK", Menus::MakeButtonFrame},
+    {"IDB_BLANK", Menus::MakeBlankTile},
+    {"IDB_CHECKBOX", Menus::MakeCheckbox},
+    {"IMAGE_VENDOR00", Menus::MakeFrameworkCard},
+    {"IMAGE_VENDOR01", Menus::MakeStudioCard},
+    {"IMAGE_SPLASH", Menus::MakeSplash},
+    {"IMAGE_LOADING", Menus::MakeLoadingOverlay},
 };
 
 }  // namespace
-
-Picture RenderMenuSvg(const ArtSources& sources, std::string_view file, int width, int height) {
-  return RenderSvgFile(sources.assets / "art" / "menus" / file, width, height);
-}
 
 ArtOutput MakeMenuArt(const ArtSources& sources) {
   ArtOutput out;

@@ -6,6 +6,7 @@
 
 #include "tools/game_data/image_catalog.h"
 #include "tools/game_data/quiz_sheets.h"
+#include "tools/game_data/screen_mocks.h"
 #include "tools/game_data/sheet_builder.h"
 
 namespace GameData {
@@ -52,6 +53,7 @@ void WriteContactSheets(const fs::path& dataFolder, const fs::path& outFolder) {
     sheet.Write(outFolder / (std::string(FamilyName(family)) + ".png"));
   }
   WriteQuizSheets(dataFolder, outFolder / "quiz");
+  WriteScreenMocks(dataFolder, outFolder / "screens");
 }
 
 }  // namespace GameData

@@ -18,8 +18,8 @@ Canvas HostileCell() {
       const double scorch = SmoothStep(0.1, 0.7, TileFbm(x + 0.5, y + 0.5, kTile, kSeed, 16, 3));
       const int along = Wrap(x + y, kHatch);
       const double line = along == 0 ? 1.0 : along == 1 ? 0.35 : 0.0;  // soft falling edge
-      double alpha = 0.27 + 0.08 * scorch;
-      Colour c = Mix(Hex(0xc03a28), Hex(0x6a2216), scorch * 0.6);
+      double alpha = 0.44 + 0.06 * scorch;
+      Colour c = Mix(Hex(0xe8281a), Hex(0x8a1810), scorch * 0.45);
       if (line > 0.0) {
         c = Mix(c, Hex(0x5a1a10), line);
         alpha += 0.16 * line;

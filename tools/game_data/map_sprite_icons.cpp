@@ -39,15 +39,15 @@ constexpr std::array<IconDef, 12> kIcons{{
     {"wagon", kWood},
     {"hourglass", kBlue},
     {"pickaxe", kGold},
-    {"herb_bag", kGold},
+    {"herb_coin", kGold},
     {"pelt", kGold},
-    {"pioneer_hat", kBrick},
+    {"trail_folk", kBrick},
     {"feather", kBrick},
     {"grain_sack", kGreen},
     {"antlers", kGreen},
     {"buffalo", kGreen},
     {"berries", kGreen},
-    {"handshake", kCopper},
+    {"trade_swap", kCopper},
 }};
 
 std::string TokenSvg(const RimColours& rim) {

@@ -25,13 +25,15 @@ constexpr double kPi = std::numbers::pi;
 // last row on the tallest facings.
 constexpr double kFitWidth = 28.5, kFitHeight = 29.0;
 
-// Model sizes, in pixels at scale 1.
+// Model sizes, in pixels at scale 1. The canvas is kept fairly low and the
+// team a tongue's length ahead, so the oxen still show above the canvas
+// when the wagon heads north, away from the viewer.
 struct Dimensions {
-  double bedHalfLength = 5.9, bedHalfWidth = 3.8, bedBottom = 3.2, bedTop = 5.6;
-  double bonnetHalfLength = 5.4, bonnetFlare = 1.4, bonnetHalfWidth = 4.8, bonnetHeight = 6.6;
-  double rearWheelRadius = 3.4, frontWheelRadius = 2.9, wheelSpread = 4.5, wheelAxle = 3.9;
-  double oxForward = 12.4, oxSpread = 2.1;
-  double oxHalfLength = 3.2, oxHalfWidth = 1.7, oxHalfHeight = 1.7, oxHeight = 4.6;
+  double bedHalfLength = 5.6, bedHalfWidth = 3.8, bedBottom = 3.2, bedTop = 5.6;
+  double bonnetHalfLength = 5.2, bonnetFlare = 1.0, bonnetHalfWidth = 4.8, bonnetHeight = 5.4;
+  double rearWheelRadius = 3.4, frontWheelRadius = 2.9, wheelSpread = 4.5, wheelAxle = 3.7;
+  double oxForward = 14.8, oxSpread = 2.5;
+  double oxHalfLength = 3.4, oxHalfWidth = 2.0, oxHalfHeight = 1.8, oxHeight = 4.8;
 };
 constexpr Dimensions kSize{};
 
@@ -39,8 +41,8 @@ constexpr Rgba kInk{59, 36, 20, 255};
 constexpr Rgba kDarkWood{74, 44, 20, 255};
 const Tone kWood{{176, 120, 66, 255}, {92, 56, 26, 255}};
 const Tone kCanvas{{255, 253, 244, 255}, {206, 192, 160, 255}};
-const Tone kRedOx{{200, 124, 66, 255}, {112, 60, 30, 255}};
-const Tone kDunOx{{230, 190, 130, 255}, {140, 100, 58, 255}};
+const Tone kRedOx{{216, 136, 72, 255}, {120, 64, 32, 255}};
+const Tone kDunOx{{244, 208, 150, 255}, {150, 108, 62, 255}};
 
 // The model's own frame on the ground: forward, to the right, and up.
 struct Pose {
@@ -212,18 +214,37 @@ void AddOx(Scene& scene, const Pose& pose, double across, const Tone& hide, doub
                   Tone{{236, 196, 160, 255}, {150, 104, 72, 255}}, Rgba{}, 0);
   // Horns sweep out to the sides and up, pale against the hide.
   const double hornAlong = headAlong - 0.3, hornUp = headUp + 1.0;
-  scene.BeginGroup(view.Depth(pose.At(hornAlong, across, hornUp)) + 0.2);
+  scene.BeginGroup(view.Depth(pose.At(hornAlong, across, hornUp)) + 1.0);  // over the yoke
   scene.Line({pose.At(hornAlong + 0.9, across - 1.6, hornUp + 1.0), pose.At(hornAlong + 0.1, across - 1.0, hornUp),
               pose.At(hornAlong + 0.1, across + 1.0, hornUp), pose.At(hornAlong + 0.9, across + 1.6, hornUp + 1.0)},
              Rgba{248, 238, 210, 255}, 0.9);
 }
 
+// Where the yoke sits across the oxen's necks, just ahead of the shoulders.
+Vec3 YokeCentre(const Pose& pose) {
+  const auto& s = kSize;
+  return pose.At(s.oxForward + s.oxHalfLength - 0.2, 0, s.oxHeight + s.oxHalfHeight + 0.1);
+}
+
 void AddTongue(Scene& scene, const Pose& pose, double lift) {
   const auto& s = kSize;
   const Vec3 front = pose.At(s.bedHalfLength, 0, s.bedBottom + 0.8 + lift);
-  const Vec3 yoke = pose.At(s.oxForward + s.oxHalfLength - 0.5, 0, s.oxHeight + 1.0);
+  const Vec3 yoke = YokeCentre(pose);
   scene.BeginGroup(scene.view().Depth((front + yoke) * 0.5) - 1.0);
   scene.Line({front, yoke}, Rgba{92, 58, 28, 255}, 0.9);
+}
+
+// A dark beam across both necks with a lit top edge: it ties the two oxen
+// into one team and marks the front of the wagon from every heading.
+void AddYoke(Scene& scene, const Pose& pose) {
+  const auto& s = kSize;
+  const Vec3 centre = YokeCentre(pose);
+  const double reach = s.oxSpread + s.oxHalfWidth + 0.4;
+  scene.BeginGroup(scene.view().Depth(centre) + 0.6);
+  scene.Line({centre - pose.right * reach, centre + pose.right * reach}, kDarkWood, 1.4);
+  const Vec3 top{0, 0, 0.35};
+  scene.Line({centre - pose.right * (reach - 0.3) + top, centre + pose.right * (reach - 0.3) + top},
+             Rgba{196, 140, 84, 255}, 0.5);
 }
 
 // The pixels a set of pictures covers, inclusive.
@@ -259,6 +280,7 @@ Scene BuildScene(double heading, int frame) {
   AddTongue(scene, pose, lift);
   AddOx(scene, pose, -s.oxSpread, kRedOx, 0.0);
   AddOx(scene, pose, s.oxSpread, kDunOx, 0.35);
+  AddYoke(scene, pose);
   return scene;
 }
 

@@ -78,6 +78,18 @@ inline const Picture& Find(const ArtOutput& art, const std::string& id) {
   return found == art.end() ? kNone : found->second;
 }
 
+// One art family drawn once per test suite, its pictures looked up by id.
+template <ArtOutput (*Make)(const ArtSources&)>
+class FamilyArt : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { sArt = Make({.assets = OXTREKKA_ASSETS_DIR}); }
+  static const Picture& Get(const std::string& id) { return Find(sArt, id); }
+  inline static ArtOutput sArt;
+};
+
+// Luminance on the 0..255 scale, for brightness checks.
+inline double Luminance(Rgba c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; }
+
 inline const ImageEntry& EntryOf(const std::string& id) {
   const ImageEntry* entry = FindImage(id);
   if (entry == nullptr) throw std::runtime_error(id + " is not in the image catalog");

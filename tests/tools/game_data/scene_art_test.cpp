@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/game_data/picture_measures.h"
 #include "tools/game_data/art_families.h"
 #include "tools/game_data/image_catalog.h"
 #include "tools/game_data/scene_pixels.h"
@@ -16,21 +17,13 @@
 namespace GameData {
 namespace {
 
-class SceneArt : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { sArt = MakeSceneArt({.assets = OXTREKKA_ASSETS_DIR}); }
-  static const Picture& Get(const std::string& id) {
-    const auto found = sArt.find(id);
-    EXPECT_NE(found, sArt.end()) << id;
-    return found == sArt.end() ? sEmpty : found->second;
-  }
-  inline static ArtOutput sArt;
-  inline static const Picture sEmpty;
+using Measure::Luminance;
+using Measure::PixelAt;
+
+class SceneArt : public Measure::FamilyArt<MakeSceneArt> {
 };
 
-Rgba At(const Picture& pic, int x, int y) { return Unpack(pic.pixels[static_cast<std::size_t>(y) * pic.width + x]); }
 
-double Luminance(Rgba c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; }
 
 // Mean absolute channel difference between two cells of a strip.
 double CellDifference(const Picture& strip, const ImageEntry& entry, int a, int b) {
@@ -39,7 +32,7 @@ double CellDifference(const Picture& strip, const ImageEntry& entry, int a, int 
   double sum = 0.0;
   for (int y = 0; y < entry.cellHeight; ++y) {
     for (int x = 0; x < entry.cellWidth; ++x) {
-      const Rgba p = At(strip, ax + x, ay + y), q = At(strip, bx + x, by + y);
+      const Rgba p = PixelAt(strip, ax + x, ay + y), q = PixelAt(strip, bx + x, by + y);
       sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
     }
   }
@@ -55,7 +48,7 @@ Band LuminanceBand(const Picture& pic, int x0, int y0, int x1, int y1) {
   int count = 0;
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
-      const double l = Luminance(At(pic, x, y));
+      const double l = Luminance(PixelAt(pic, x, y));
       sum += l;
       squares += l * l;
       ++count;

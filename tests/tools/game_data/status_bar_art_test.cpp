@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/tools/game_data/picture_measures.h"
 #include "tools/game_data/art_families.h"
 #include "tools/game_data/image_catalog.h"
 #include "tools/game_data/status_bar_layout.h"
@@ -15,23 +16,15 @@
 namespace GameData {
 namespace {
 
+using Measure::Luminance;
+using Measure::PixelAt;
+
 using StatusBar::Box;
 
-class StatusBarArt : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { sArt = MakeStatusBarArt({.assets = OXTREKKA_ASSETS_DIR}); }
-  static const Picture& Get(const std::string& id) {
-    const auto found = sArt.find(id);
-    EXPECT_NE(found, sArt.end()) << id;
-    return found == sArt.end() ? sEmpty : found->second;
-  }
-  inline static ArtOutput sArt;
-  inline static const Picture sEmpty;
+class StatusBarArt : public Measure::FamilyArt<MakeStatusBarArt> {
 };
 
-Rgba PixelAt(const Picture& pic, int x, int y) { return Unpack(pic.pixels[static_cast<std::size_t>(y) * pic.width + x]); }
 
-double Luminance(Rgba c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; }
 
 bool Inside(const Box& box, int x, int y, int margin) {
   return x >= box.x - margin && x < box.Right() + margin && y >= box.y - margin && y < box.Bottom() + margin;

@@ -9,11 +9,15 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/tools/game_data/picture_measures.h"
 #include "tools/game_data/art_families.h"
 #include "tools/game_data/image_catalog.h"
 
 namespace GameData {
 namespace {
+
+using Measure::Luminance;
+using Measure::PixelAt;
 
 // Where the screen draws the 48x48 lock markers (top-left corners).
 constexpr std::array<std::array<int, 2>, 12> kLocks = {{{570, 370}, {524, 248}, {386, 198}, {432, 98}, {392, 324},
@@ -26,26 +30,16 @@ struct Area {
 constexpr Area kTextArea{96, 470, 616, 96};
 constexpr Area kBackButton{628, 64, 120, 40};
 
-class TerritoryArt : public ::testing::Test {
+class TerritoryArt : public Measure::FamilyArt<MakeTerritoryArt> {
  protected:
-  static void SetUpTestSuite() { sArt = MakeTerritoryArt({.assets = OXTREKKA_ASSETS_DIR}); }
-  static const Picture& Get(const std::string& id) {
-    const auto found = sArt.find(id);
-    EXPECT_NE(found, sArt.end()) << id;
-    return found == sArt.end() ? sEmpty : found->second;
-  }
   static std::string Overlay(const char* prefix, int territory) {
     char id[32];
     std::snprintf(id, sizeof id, "%s%02d", prefix, territory + 1);
     return id;
   }
-  inline static ArtOutput sArt;
-  inline static const Picture sEmpty;
 };
 
-Rgba At(const Picture& pic, int x, int y) { return Unpack(pic.pixels[static_cast<std::size_t>(y) * pic.width + x]); }
 
-double Luminance(Rgba c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; }
 
 // The colour the player sees: `over` composited onto the opaque `under`.
 Rgba Seen(Rgba under, Rgba over) {
@@ -75,7 +69,7 @@ TEST_F(TerritoryArt, EachOverlayPaintsOnlyItsOwnTerritory) {
       if (pic.pixels.empty()) continue;
       for (int lock = 0; lock < 12; ++lock) {
         const auto [x, y] = kLocks[static_cast<std::size_t>(lock)];
-        const int alpha = At(pic, x + 24, y + 24).a;
+        const int alpha = PixelAt(pic, x + 24, y + 24).a;
         if (lock == painted) {
           EXPECT_GT(alpha, 60) << prefix << painted + 1;
         } else {
@@ -99,8 +93,8 @@ TEST_F(TerritoryArt, HoveredTerritoryLooksBrighter) {
     const auto [lx, ly] = kLocks[static_cast<std::size_t>(t)];
     for (int y = ly; y < ly + 48; y += 4) {
       for (int x = lx; x < lx + 48; x += 4) {
-        plain += Luminance(Seen(At(back, x, y), At(painted, x, y)));
-        bright += Luminance(Seen(At(back, x, y), At(lit, x, y)));
+        plain += Luminance(Seen(PixelAt(back, x, y), PixelAt(painted, x, y)));
+        bright += Luminance(Seen(PixelAt(back, x, y), PixelAt(lit, x, y)));
       }
     }
     EXPECT_GT(bright, plain) << "territory " << t;
@@ -115,7 +109,7 @@ TEST_F(TerritoryArt, LeavesTextAreaAndBackButtonToTheGame) {
     for (const Area& area : {kTextArea, kBackButton}) {
       for (int y = area.y; y < area.y + area.h; ++y) {
         for (int x = area.x; x < area.x + area.w; ++x) {
-          ASSERT_EQ(At(pic, x, y).a, 0) << id << " at " << x << "," << y;
+          ASSERT_EQ(PixelAt(pic, x, y).a, 0) << id << " at " << x << "," << y;
         }
       }
     }
@@ -126,7 +120,7 @@ TEST_F(TerritoryArt, LeavesTextAreaAndBackButtonToTheGame) {
   int count = 0;
   for (int y = kTextArea.y; y < kTextArea.y + kTextArea.h; ++y) {
     for (int x = kTextArea.x; x < kTextArea.x + kTextArea.w; ++x) {
-      const double l = Luminance(At(back, x, y));
+      const double l = Luminance(PixelAt(back, x, y));
       sum += l;
       squares += l * l;
       ++count;
@@ -154,7 +148,7 @@ TEST_F(TerritoryArt, AttainableLockDiffersFromLockedOnlyByItsGlow) {
   int bodyDifferences = 0, glowDifferences = 0;
   for (int y = 0; y < 48; ++y) {
     for (int x = 0; x < 48; ++x) {
-      const Rgba locked = At(strip, 96 + x, y), attainable = At(strip, 192 + x, y);
+      const Rgba locked = PixelAt(strip, 96 + x, y), attainable = PixelAt(strip, 192 + x, y);
       // Rasterising the same gradient at another place may round a channel by one.
       const bool differs = std::abs(locked.r - attainable.r) > 2 || std::abs(locked.g - attainable.g) > 2 ||
                            std::abs(locked.b - attainable.b) > 2 || std::abs(locked.a - attainable.a) > 2;

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <string>
 
+#include "framework/graphics/image_loader.h"
 #include "tools/game_data/image_catalog.h"
 #include "tools/game_data/quiz_sheets.h"
 #include "tools/game_data/screen_mocks.h"
 #include "tools/game_data/sheet_builder.h"
+#include "tools/game_data/terrain_sheet.h"
 
 namespace GameData {
 
@@ -41,6 +44,20 @@ void AddEntry(SheetBuilder& sheet, const Picture& picture, const ImageEntry& ent
   sheet.Add(Scale(picture, zoom), entry.id);
 }
 
+// Whole journey maps show every kind of join the map generator makes.
+void WriteMapSamples(const fs::path& dataFolder, const fs::path& outFolder) {
+  ArtOutput terrain;
+  for (const ImageEntry& entry : ImageCatalog()) {
+    if (entry.family == ArtFamily::Terrain) terrain[std::string(entry.id)] = LoadCatalogPicture(dataFolder, entry);
+  }
+  const char* const levels[] = {"easy", "medium", "hard"};
+  for (int level = 0; level < 3; ++level) {
+    const Picture map = RenderMapSample(terrain, 1765000000 + level, level);
+    const fs::path file = outFolder / ("terrain_map_" + std::string(levels[level]) + ".png");
+    if (!Kit::WritePng(file.string(), map)) throw std::runtime_error("cannot write " + file.string());
+  }
+}
+
 }  // namespace
 
 void WriteContactSheets(const fs::path& dataFolder, const fs::path& outFolder) {
@@ -52,6 +69,7 @@ void WriteContactSheets(const fs::path& dataFolder, const fs::path& outFolder) {
   for (const auto& [family, sheet] : sheets) {
     sheet.Write(outFolder / (std::string(FamilyName(family)) + ".png"));
   }
+  WriteMapSamples(dataFolder, outFolder);
   WriteQuizSheets(dataFolder, outFolder / "quiz");
   WriteScreenMocks(dataFolder, outFolder / "screens");
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "tools/game_data/event_frame_svg.h"
+#include "tools/game_data/noise.h"
 #include "tools/game_data/svg_render.h"
 
 namespace GameData {
@@ -17,38 +18,6 @@ namespace {
 constexpr Rgba kPaper{243, 227, 192};
 constexpr Rgba kPaperEdge{214, 184, 132};
 constexpr int kCornerRadius = 7;
-
-std::uint32_t Scramble(std::uint32_t h) {
-  h ^= h >> 16;
-  h *= 0x7feb352dU;
-  h ^= h >> 15;
-  h *= 0x846ca68bU;
-  h ^= h >> 16;
-  return h;
-}
-
-// A fixed pseudo-random value in [0, 1) per lattice point, so every run draws
-// the same paper.
-double Hash01(int x, int y, std::uint32_t seed) {
-  const std::uint32_t h =
-      Scramble(static_cast<std::uint32_t>(x) * 0x9E3779B1U ^ Scramble(static_cast<std::uint32_t>(y) * 0x85EBCA77U ^ seed));
-  return h / 4294967296.0;
-}
-
-double SmoothStep(double edge0, double edge1, double v) {
-  const double t = std::clamp((v - edge0) / (edge1 - edge0), 0.0, 1.0);
-  return t * t * (3.0 - 2.0 * t);
-}
-
-// Smoothly interpolated lattice noise in [0, 1).
-double ValueNoise(double x, double y, std::uint32_t seed) {
-  const double fx = std::floor(x), fy = std::floor(y);
-  const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-  const double tx = SmoothStep(0.0, 1.0, x - fx), ty = SmoothStep(0.0, 1.0, y - fy);
-  const double top = std::lerp(Hash01(ix, iy, seed), Hash01(ix + 1, iy, seed), tx);
-  const double bottom = std::lerp(Hash01(ix, iy + 1, seed), Hash01(ix + 1, iy + 1, seed), tx);
-  return std::lerp(top, bottom, ty);
-}
 
 // Paper texture as a brightness offset: fine grain, horizontal fibres and
 // broad mottling. Small on purpose: the event text is written over it.

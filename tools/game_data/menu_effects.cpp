@@ -4,25 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/game_data/noise.h"
+
 namespace GameData::Menus {
 
 namespace {
-
-std::uint32_t Hash(std::int64_t x, std::int64_t y, std::uint32_t seed) {
-  auto h = static_cast<std::uint32_t>(x * 374761393 + y * 668265263) ^ (seed * 2246822519u);
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return h ^ (h >> 16);
-}
-
-double Unit(std::int64_t x, std::int64_t y, std::uint32_t seed) { return (Hash(x, y, seed) & 0xffffff) / 16777215.0; }
-
-double Smooth(double t) { return t * t * (3.0 - 2.0 * t); }
-
-std::int64_t Wrap(std::int64_t v, int period) {
-  if (period <= 0) return v;
-  const std::int64_t m = v % period;
-  return m < 0 ? m + period : m;
-}
 
 // Scales a pixel by `factor` (1 = unchanged) keeping its alpha.
 void Shade(std::uint32_t& px, double factor) {
@@ -34,42 +20,12 @@ void Shade(std::uint32_t& px, double factor) {
 
 }  // namespace
 
-double ValueNoise(double x, double y, std::uint32_t seed, int periodX, int periodY) {
-  const double fx = std::floor(x), fy = std::floor(y);
-  const auto ix = static_cast<std::int64_t>(fx), iy = static_cast<std::int64_t>(fy);
-  const double tx = Smooth(x - fx), ty = Smooth(y - fy);
-  auto at = [&](std::int64_t dx, std::int64_t dy) {
-    return Unit(Wrap(ix + dx, periodX), Wrap(iy + dy, periodY), seed);
-  };
-  const double top = at(0, 0) + (at(1, 0) - at(0, 0)) * tx;
-  const double bottom = at(0, 1) + (at(1, 1) - at(0, 1)) * tx;
-  return top + (bottom - top) * ty;
-}
-
-double FractalNoise(double x, double y, double scaleX, double scaleY, std::uint32_t seed, int octaves, int period) {
-  double sum = 0.0, weight = 1.0, total = 0.0, freq = 1.0;
-  for (int o = 0; o < octaves; ++o) {
-    // A tiling noise needs a whole number of lattice cells per period.
-    auto cells = [&](double scale) {
-      return period > 0 ? std::max(1, static_cast<int>(std::lround(period * freq / scale))) : 0;
-    };
-    const int cellsX = cells(scaleX), cellsY = cells(scaleY);
-    const double sx = period > 0 ? static_cast<double>(period) / cellsX : scaleX / freq;
-    const double sy = period > 0 ? static_cast<double>(period) / cellsY : scaleY / freq;
-    sum += weight * ValueNoise(x / sx, y / sy, seed + static_cast<std::uint32_t>(o) * 101u, cellsX, cellsY);
-    total += weight;
-    weight *= 0.5;
-    freq *= 2.0;
-  }
-  return sum / total;
-}
-
 void PaperGrain(Picture& pic, double strength, std::uint32_t seed, int period) {
   for (int y = 0; y < pic.height; ++y) {
     for (int x = 0; x < pic.width; ++x) {
-      const double blotch = FractalNoise(x, y, 64, 64, seed, 3, period) - 0.5;
-      const double fibre = FractalNoise(x, y, 24, 3, seed + 7, 2, period) - 0.5;
-      const double speck = Unit(Wrap(x, period), Wrap(y, period), seed + 13) - 0.5;
+      const double blotch = Fractal(x, y, 64, 64, seed, 3, period) - 0.5;
+      const double fibre = Fractal(x, y, 24, 3, seed + 7, 2, period) - 0.5;
+      const double speck = Hash01(Wrap(x, period), Wrap(y, period), seed + 13) - 0.5;
       const double change = strength * (1.4 * blotch + 0.5 * fibre + 0.25 * speck);
       Shade(pic.pixels[static_cast<std::size_t>(y) * pic.width + x], 1.0 + change);
     }
@@ -81,8 +37,8 @@ void CanvasGrain(Picture& pic, double strength, std::uint32_t seed) {
     for (int x = 0; x < pic.width; ++x) {
       // A woven tooth plus soft, nearly level brush strokes.
       const double weave = ((x % 3 == 0) != (y % 3 == 0) ? 0.3 : -0.3) * 0.5;
-      const double brush = FractalNoise(x, y + x * 0.08, 26, 3.5, seed, 2) - 0.5;
-      const double speck = Unit(x, y, seed + 3) - 0.5;
+      const double brush = Fractal(x, y + x * 0.08, 26, 3.5, seed, 2) - 0.5;
+      const double speck = Hash01(x, y, seed + 3) - 0.5;
       const double change = strength * (0.35 * weave + 0.9 * brush + 0.5 * speck);
       Shade(pic.pixels[static_cast<std::size_t>(y) * pic.width + x], 1.0 + change);
     }
@@ -95,9 +51,9 @@ void WoodStreaks(Picture& pic, PixelArea area, double strength, std::uint32_t se
     for (int x = std::max(0, area.x); x < x1; ++x) {
       const double along = vertical ? y : x, across = vertical ? x : y;
       // Rings: a wavy stripe pattern, warped by slow noise so lines meander.
-      const double warp = FractalNoise(along, across, 90, 30, seed, 2) * 9.0;
+      const double warp = Fractal(along, across, 90, 30, seed, 2) * 9.0;
       const double ring = std::sin((across + warp) * 1.7) * 0.5 + 0.5;
-      const double fleck = FractalNoise(along, across, 40, 1.5, seed + 5, 2) - 0.5;
+      const double fleck = Fractal(along, across, 40, 1.5, seed + 5, 2) - 0.5;
       const double change = strength * (-0.6 * ring * ring * ring + 0.8 * fleck + 0.15);
       Shade(pic.pixels[static_cast<std::size_t>(y) * pic.width + x], 1.0 + change);
     }

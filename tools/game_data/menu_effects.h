@@ -12,14 +12,6 @@ struct PixelArea {
   int x = 0, y = 0, width = 0, height = 0;
 };
 
-// Smooth value noise in [0, 1] over a unit lattice; periods above zero make
-// it wrap after that many lattice cells.
-double ValueNoise(double x, double y, std::uint32_t seed, int periodX = 0, int periodY = 0);
-// Octaves of value noise; `scaleX`/`scaleY` are feature sizes in pixels. A
-// `period` above zero makes it wrap every `period` pixels, so it tiles.
-double FractalNoise(double x, double y, double scaleX, double scaleY, std::uint32_t seed, int octaves,
-                    int period = 0);
-
 // Mottled parchment: blotches and fibres that lighten and darken the colour;
 // `strength` is the largest brightness change (0.1 = 10 %). Alpha is kept.
 void PaperGrain(Picture& pic, double strength, std::uint32_t seed, int period = 0);

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <utility>
 
+#include "tools/game_data/noise.h"
 #include "tools/game_data/scene_pixels.h"
 #include "tools/game_data/scene_svg.h"
 

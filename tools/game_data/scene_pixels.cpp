@@ -1,4 +1,4 @@
-// Deterministic noise, paper grain, soft discs and looping snowfall.
+// Paper grain, vignettes, soft discs and looping snowfall for the scenes.
 #include "tools/game_data/scene_pixels.h"
 
 #include <algorithm>
@@ -6,39 +6,6 @@
 #include <numbers>
 
 namespace GameData::SceneKit {
-
-double Hash01(int x, int y, int seed) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u ^
-                    static_cast<std::uint32_t>(seed) * 0xcb1ab31fu;
-  h ^= h >> 13;
-  h *= 0x5bd1e995u;
-  h ^= h >> 15;
-  h *= 0x27d4eb2du;
-  h ^= h >> 16;
-  return static_cast<double>(h & 0xffffffu) / static_cast<double>(0x1000000);
-}
-
-double ValueNoise(double x, double y, int seed) {
-  const double fx = std::floor(x), fy = std::floor(y);
-  const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-  auto fade = [](double t) { return t * t * (3.0 - 2.0 * t); };
-  const double tx = fade(x - fx), ty = fade(y - fy);
-  const double a = Hash01(ix, iy, seed), b = Hash01(ix + 1, iy, seed);
-  const double c = Hash01(ix, iy + 1, seed), d = Hash01(ix + 1, iy + 1, seed);
-  return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
-}
-
-double Fractal(double x, double y, int seed, int octaves) {
-  double sum = 0.0, amplitude = 0.5, total = 0.0;
-  for (int i = 0; i < octaves; ++i) {
-    sum += ValueNoise(x, y, seed + i * 131) * amplitude;
-    total += amplitude;
-    x *= 2.03;
-    y *= 2.03;
-    amplitude *= 0.5;
-  }
-  return sum / total;
-}
 
 Rgba HexColor(std::uint32_t rgb, int alpha) {
   return {static_cast<int>(rgb >> 16 & 255), static_cast<int>(rgb >> 8 & 255), static_cast<int>(rgb & 255), alpha};
@@ -56,7 +23,7 @@ void PaperGrain(Picture& pic, double strength, int seed) {
       Rgba c = Unpack(px);
       if (c.a == 0) continue;
       // Broad blotches plus fine fibres: paper is never one flat colour.
-      const double blotch = Fractal(x / 90.0, y / 90.0, seed, 3) - 0.5;
+      const double blotch = Fractal(x, y, 90.0, 90.0, seed, 3) - 0.5;
       const double fibre = Hash01(x, y, seed + 7) - 0.5;
       const double k = 1.0 + strength * (blotch * 0.9 + fibre * 0.25);
       c.r = static_cast<int>(c.r * k);

@@ -1,19 +1,14 @@
-// Pixel effects shared by the scene and territory art: deterministic noise,
-// paper grain, soft discs (snowflakes, glows) and tiled snowfall that loops.
+// Pixel effects shared by the scene and territory art: paper grain, soft
+// discs (snowflakes, glows) and tiled snowfall that loops, on the shared
+// noise (included here too: the territory map scatters its motifs with it).
 #pragma once
 
 #include <cstdint>
 
+#include "tools/game_data/noise.h"
 #include "tools/game_data/picture.h"
 
 namespace GameData::SceneKit {
-
-// A repeatable pseudo-random value in [0, 1) for integer coordinates.
-double Hash01(int x, int y, int seed);
-// Smooth value noise in [0, 1): bilinear with a smoothstep fade.
-double ValueNoise(double x, double y, int seed);
-// Several octaves of value noise, roughly in [0, 1).
-double Fractal(double x, double y, int seed, int octaves);
 
 Rgba HexColor(std::uint32_t rgb, int alpha = 255);
 Rgba Mix(Rgba a, Rgba b, double t);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/game_data/scene_motifs.h"
+#include "tools/game_data/noise.h"
 #include "tools/game_data/scene_pixels.h"
 #include "tools/game_data/scene_scenes.h"
 #include "tools/game_data/scene_svg.h"

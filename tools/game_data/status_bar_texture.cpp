@@ -6,22 +6,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/game_data/noise.h"
+
 namespace GameData::StatusBar {
 
 namespace {
-
-std::uint32_t Hash(int x, int y, std::uint32_t seed) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8DA6B343u ^ static_cast<std::uint32_t>(y) * 0xD8163841u ^
-                    seed * 0xCB1AB31Fu;
-  h ^= h >> 13;
-  h *= 0x5BD1E995u;
-  h ^= h >> 15;
-  return h;
-}
-
-double Lattice(int x, int y, std::uint32_t seed) { return (Hash(x, y, seed) & 0xFFFFu) / 65535.0; }
-
-double Smooth(double t) { return t * t * (3.0 - 2.0 * t); }
 
 double Mix(double a, double b, double t) { return a + (b - a) * t; }
 
@@ -91,33 +80,13 @@ void BoxBlurColumns(std::vector<double>& values, int w, int h, int radius) {
 
 }  // namespace
 
-double Noise(double x, double y, std::uint32_t seed) {
-  const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
-  const double fx = Smooth(x - x0), fy = Smooth(y - y0);
-  const double top = Mix(Lattice(x0, y0, seed), Lattice(x0 + 1, y0, seed), fx);
-  const double bottom = Mix(Lattice(x0, y0 + 1, seed), Lattice(x0 + 1, y0 + 1, seed), fx);
-  return Mix(top, bottom, fy);
-}
-
-double Fractal(double x, double y, double sizeX, double sizeY, std::uint32_t seed, int octaves) {
-  double sum = 0, weight = 1, total = 0, fx = 1.0 / sizeX, fy = 1.0 / sizeY;
-  for (int i = 0; i < octaves; ++i) {
-    sum += weight * Noise(x * fx, y * fy, seed + static_cast<std::uint32_t>(i) * 977u);
-    total += weight;
-    weight *= 0.5;
-    fx *= 2.0;
-    fy *= 2.0;
-  }
-  return sum / total;
-}
-
 void FillParchment(Picture& pic, Box area, Rgba base, double strength, std::uint32_t seed) {
   const Rgba aged{217, 189, 138, 255};
   for (int y = std::max(area.y, 0); y < std::min(area.Bottom(), pic.height); ++y) {
     for (int x = std::max(area.x, 0); x < std::min(area.Right(), pic.width); ++x) {
       const double blotch = Fractal(x, y, 46, 46, seed, 3);
       const double fibre = Fractal(x, y, 9, 2.2, seed + 7, 2);
-      const double speck = Noise(x * 0.9, y * 0.9, seed + 13);
+      const double speck = ValueNoise(x * 0.9, y * 0.9, seed + 13);
       const double light = 1.0 + strength * ((blotch - 0.5) * 1.6 + (fibre - 0.5) * 0.8 + (speck - 0.5) * 0.35);
       const double edge = std::min({x - area.x, area.Right() - 1 - x, y - area.y, area.Bottom() - 1 - y});
       const double age = std::pow(std::clamp(1.0 - edge / 16.0, 0.0, 1.0), 2.0) * 0.55 +

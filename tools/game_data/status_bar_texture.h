@@ -15,11 +15,6 @@ struct Box {
   constexpr int Bottom() const { return y + height; }
 };
 
-// Smooth value noise in [0, 1] with features of about one unit.
-double Noise(double x, double y, std::uint32_t seed);
-// A few octaves of Noise; feature sizes in pixels along x and y.
-double Fractal(double x, double y, double sizeX, double sizeY, std::uint32_t seed, int octaves = 3);
-
 // Parchment over `area`: the base colour mottled by `strength` (0.05 = 5 %)
 // and darkened towards the area's edges, like old paper under a frame.
 void FillParchment(Picture& pic, Box area, Rgba base, double strength, std::uint32_t seed);

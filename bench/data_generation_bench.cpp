@@ -31,8 +31,6 @@ double FolderMegabytes(const fs::path& folder) {
   return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
-double gFolderMegabytes = 0.0;
-
 void MakeAll(const fs::path& out) {
   const fs::path assets = OXTREKKA_ASSETS_DIR;
   auto images = std::async(std::launch::async, [&] {
@@ -49,7 +47,7 @@ void BM_WholeDataFolder(benchmark::State& state) {
     const fs::path out = ScratchFolder();
     MakeAll(out);
     state.PauseTiming();
-    gFolderMegabytes = FolderMegabytes(out);
+    state.counters["megabytes"] = FolderMegabytes(out);
     fs::remove_all(out);
     state.ResumeTiming();
   }
@@ -85,6 +83,7 @@ int main(int argc, char** argv) {
     bench::printFigure("data_generation_s", times.ns("BM_WholeDataFolder/iterations:2/real_time") / 1e9, "s");
     bench::printFigure("data_pictures_s", times.ns("BM_Pictures/iterations:2/real_time") / 1e9, "s");
     bench::printFigure("data_sounds_s", times.ns("BM_Sounds/iterations:2/real_time") / 1e9, "s");
-    bench::printFigure("data_folder_mb", gFolderMegabytes, "MB");
+    const auto& counters = times.counters.at("BM_WholeDataFolder/iterations:2/real_time");
+    bench::printFigure("data_folder_mb", counters.at("megabytes").value, "MB");
   });
 }

@@ -42,7 +42,7 @@ constexpr std::array<IconDef, 12> kIcons{{
     {"herb_coin", kGold},
     {"pelt", kGold},
     {"trail_folk", kBrick},
-    {"feather", kBrick},
+    {"tipi_camp", kBrick},
     {"grain_sack", kGreen},
     {"antlers", kGreen},
     {"buffalo", kGreen},

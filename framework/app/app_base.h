@@ -31,7 +31,7 @@
 #include "framework/graphics/dd_image.h"
 #include "framework/graphics/rect.h"
 #include "framework/platform/platform.h"
-#include "framework/resources/package_interface.h"
+#include "framework/files/package_interface.h"
 #include "framework/resources/resource_manager.h"
 #include "framework/resources/shared_image_cache.h"
 #include "framework/widgets/button_listener.h"

@@ -1,7 +1,7 @@
 // Descriptor reading: file to commands, commands to tokens, tokens to values.
 #include "framework/graphics/desc_parser.h"
 
-#include "framework/resources/package_interface.h"
+#include "framework/files/package_interface.h"
 
 #include <algorithm>
 #include <cctype>

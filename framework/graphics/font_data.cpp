@@ -2,7 +2,7 @@
 #include "framework/graphics/font_data.h"
 
 #include "framework/graphics/image_loader.h"
-#include "framework/resources/package_interface.h"
+#include "framework/files/package_interface.h"
 
 #include <algorithm>
 #include <cctype>

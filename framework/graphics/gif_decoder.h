@@ -8,7 +8,7 @@
 #include <span>
 
 #include "framework/graphics/decoded_picture.h"
-#include "framework/resources/package_file.h"
+#include "framework/files/package_file.h"
 
 namespace Kit {
 

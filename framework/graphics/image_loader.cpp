@@ -10,7 +10,7 @@
 #include "framework/graphics/memory_image.h"
 #include "framework/graphics/png_codec.h"
 #include "framework/graphics/targa_decoder.h"
-#include "framework/resources/package_interface.h"
+#include "framework/files/package_interface.h"
 
 namespace Kit {
 namespace {

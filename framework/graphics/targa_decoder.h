@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "framework/graphics/decoded_picture.h"
-#include "framework/resources/package_file.h"
+#include "framework/files/package_file.h"
 
 namespace Kit {
 

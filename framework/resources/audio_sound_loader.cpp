@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "framework/resources/package_interface.h"
+#include "framework/files/package_interface.h"
 
 namespace Kit {
 

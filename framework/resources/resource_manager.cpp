@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "framework/resources/resource_manifest.h"
-#include "framework/resources/xml_parser.h"
+#include "framework/files/xml_parser.h"
 
 namespace Kit {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "framework/resources/resource_records.h"
-#include "framework/resources/xml_element.h"
-#include "framework/resources/xml_parser.h"
+#include "framework/files/xml_element.h"
+#include "framework/files/xml_parser.h"
 
 namespace Kit {
 

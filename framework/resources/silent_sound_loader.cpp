@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/platform/audio.h"
-#include "framework/resources/package_interface.h"
+#include "framework/files/package_interface.h"
 
 namespace Kit {
 

@@ -6,7 +6,7 @@
 #include "game/model/event_outcome.h"
 #include "game/model/game_model.h"
 #include "game/model/loss_report.h"
-#include "game/screens/text_format.h"
+#include "game/texts/text_format.h"
 
 namespace Kit {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "game/model/event_tables.h"
 #include "game/model/game_model.h"
-#include "game/screens/text_format.h"
+#include "game/texts/text_format.h"
 
 namespace Kit {
 

@@ -25,7 +25,7 @@
 #include "game/model/random_sources.h"
 #include "game/model/score_tables.h"
 #include "game/model/terrain_map.h"
-#include "game/screens/message_table.h"
+#include "game/texts/message_table.h"
 
 namespace Kit {
 

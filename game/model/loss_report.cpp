@@ -4,7 +4,7 @@
 #include <array>
 
 #include "game/model/game_model.h"
-#include "game/screens/text_format.h"
+#include "game/texts/text_format.h"
 
 namespace Kit {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/model/game_model.h"
 #include "game/model/player_file.h"
 #include "game/model/territory_rules.h"
-#include "game/screens/text_format.h"
+#include "game/texts/text_format.h"
 
 namespace Kit {
 namespace {

@@ -6,9 +6,9 @@
 #include "framework/graphics/jpeg_codec.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/graphics/png_codec.h"
-#include "framework/resources/package_builder.h"
-#include "framework/resources/package_interface.h"
-#include "framework/resources/scratch_folder.h"
+#include "framework/files/package_builder.h"
+#include "framework/files/package_interface.h"
+#include "framework/files/scratch_folder.h"
 
 namespace Kit {
 namespace {

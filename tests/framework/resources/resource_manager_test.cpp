@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/resources/package_builder.h"
-#include "framework/resources/package_interface.h"
+#include "framework/files/package_builder.h"
+#include "framework/files/package_interface.h"
 #include "tests/framework/resources/resource_test_support.h"
 
 namespace Kit {

@@ -13,7 +13,7 @@
 #include "framework/graphics/decoded_picture.h"
 #include "framework/graphics/image_loader.h"
 #include "framework/resources/resource_manager.h"
-#include "framework/resources/scratch_folder.h"
+#include "framework/files/scratch_folder.h"
 #include "framework/resources/shared_image_cache.h"
 #include "framework/resources/silent_sound_loader.h"
 

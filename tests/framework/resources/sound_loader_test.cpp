@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/resources/scratch_folder.h"
+#include "framework/files/scratch_folder.h"
 
 namespace Kit {
 namespace {

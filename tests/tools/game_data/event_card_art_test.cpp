@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/resources/scratch_folder.h"
+#include "framework/files/scratch_folder.h"
 #include "tools/game_data/picture_measures.h"
 
 namespace GameData {

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/resources/package_file.h"
+#include "framework/files/package_file.h"
 
 namespace Kit {
 

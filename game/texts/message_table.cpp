@@ -1,5 +1,5 @@
 // Reading and writing the text override file game.dat.
-#include "game/screens/message_table.h"
+#include "game/texts/message_table.h"
 
 #include <algorithm>
 #include <cstdio>

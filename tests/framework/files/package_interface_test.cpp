@@ -1,12 +1,12 @@
-#include "framework/resources/package_interface.h"
+#include "framework/files/package_interface.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "framework/resources/package_format.h"
-#include "framework/resources/scratch_folder.h"
+#include "framework/files/package_format.h"
+#include "framework/files/scratch_folder.h"
 
 namespace Kit {
 namespace {

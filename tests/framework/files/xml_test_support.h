@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/resources/xml_parser.h"
+#include "framework/files/xml_parser.h"
 
 namespace Kit::xml_test {
 

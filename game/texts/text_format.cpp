@@ -1,5 +1,5 @@
 // Safe formatting of message texts.
-#include "game/screens/text_format.h"
+#include "game/texts/text_format.h"
 
 #include <cstdio>
 #include <vector>

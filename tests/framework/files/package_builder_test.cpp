@@ -1,9 +1,9 @@
-#include "framework/resources/package_builder.h"
+#include "framework/files/package_builder.h"
 
 #include <gtest/gtest.h>
 
-#include "framework/resources/package_interface.h"
-#include "framework/resources/scratch_folder.h"
+#include "framework/files/package_interface.h"
+#include "framework/files/scratch_folder.h"
 
 namespace Kit {
 namespace {

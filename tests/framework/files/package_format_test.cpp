@@ -1,4 +1,4 @@
-#include "framework/resources/package_format.h"
+#include "framework/files/package_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Encoding detection and decoding of the XML reader's character source.
-#include "framework/resources/xml_char_reader.h"
+#include "framework/files/xml_char_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/screens/text_format.h"
+#include "game/texts/text_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The built-in message texts, one per entry of the message table, in table
 // order. The order is part of the game.dat format and of the rules, which
 // compute entry numbers: never insert or reorder.
-#include "game/screens/message_defaults.h"
+#include "game/texts/message_defaults.h"
 
 namespace Kit {
 

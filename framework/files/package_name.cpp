@@ -1,5 +1,5 @@
 // File-name keys and wildcard matching for the package layer.
-#include "framework/resources/package_name.h"
+#include "framework/files/package_name.h"
 
 #include <filesystem>
 #include <vector>

@@ -1,6 +1,6 @@
 // Damaged input and files that cannot be read: the exact error text, the line
 // it is reported on, and that reading stops there. Lines were counted by hand.
-#include "framework/resources/xml_parser.h"
+#include "framework/files/xml_parser.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/framework/resources/xml_test_support.h"
+#include "tests/framework/files/xml_test_support.h"
 
 namespace Kit {
 namespace {

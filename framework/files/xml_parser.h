@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/resources/xml_char_reader.h"
-#include "framework/resources/xml_element.h"
+#include "framework/files/xml_char_reader.h"
+#include "framework/files/xml_element.h"
 
 namespace Kit {
 

@@ -1,13 +1,13 @@
 // The package interface: registering packages and routing file operations.
-#include "framework/resources/package_interface.h"
+#include "framework/files/package_interface.h"
 
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 
-#include "framework/resources/package_format.h"
-#include "framework/resources/package_name.h"
+#include "framework/files/package_format.h"
+#include "framework/files/package_name.h"
 
 namespace Kit {
 namespace {

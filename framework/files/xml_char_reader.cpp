@@ -1,5 +1,5 @@
 // Encoding detection and decoding for the XML reader.
-#include "framework/resources/xml_char_reader.h"
+#include "framework/files/xml_char_reader.h"
 
 #include <array>
 #include <utility>

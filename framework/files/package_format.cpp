@@ -1,5 +1,5 @@
 // Parsing and writing the package header and file table.
-#include "framework/resources/package_format.h"
+#include "framework/files/package_format.h"
 
 #include <algorithm>
 #include <chrono>

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/screens/message_defaults.h"
+#include "game/texts/message_defaults.h"
 
 namespace Kit {
 

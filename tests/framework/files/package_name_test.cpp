@@ -1,8 +1,8 @@
-#include "framework/resources/package_name.h"
+#include "framework/files/package_name.h"
 
 #include <gtest/gtest.h>
 
-#include "framework/resources/scratch_folder.h"
+#include "framework/files/scratch_folder.h"
 
 namespace Kit {
 namespace {

@@ -1,5 +1,5 @@
 // Reading packaged and ordinary files through the same operations.
-#include "framework/resources/package_file.h"
+#include "framework/files/package_file.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "framework/resources/package_name.h"
+#include "framework/files/package_name.h"
 
 namespace Kit {
 namespace {

@@ -1,7 +1,7 @@
 // Well-formed input: elements, sections, attributes, text, entities,
 // comments and encodings. Every expectation below was worked out by hand
 // from the reader's rules, not taken from its output.
-#include "framework/resources/xml_parser.h"
+#include "framework/files/xml_parser.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/framework/resources/xml_test_support.h"
+#include "tests/framework/files/xml_test_support.h"
 
 namespace Kit {
 namespace {

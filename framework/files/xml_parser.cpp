@@ -1,6 +1,6 @@
 // The XML pull reader: tags, attributes, text, instructions and comments,
 // one element per call.
-#include "framework/resources/xml_parser.h"
+#include "framework/files/xml_parser.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/resources/package_interface.h"
+#include "framework/files/package_interface.h"
 
 namespace Kit {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/screens/message_table.h"
+#include "game/texts/message_table.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/resources/package_format.h"
+#include "framework/files/package_format.h"
 
 namespace Kit {
 

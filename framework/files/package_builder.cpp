@@ -1,5 +1,5 @@
 // Package building, reading and unpacking for the package tool.
-#include "framework/resources/package_builder.h"
+#include "framework/files/package_builder.h"
 
 #include <algorithm>
 #include <fstream>

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/resources/package_format.h"
-#include "framework/resources/package_interface.h"
+#include "framework/files/package_format.h"
+#include "framework/files/package_interface.h"
 
 namespace {
 

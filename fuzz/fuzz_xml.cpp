@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "framework/resources/xml_parser.h"
+#include "framework/files/xml_parser.h"
 
 namespace {
 

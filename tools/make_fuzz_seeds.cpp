@@ -10,7 +10,7 @@
 
 #include "framework/graphics/jpeg_codec.h"
 #include "framework/graphics/png_codec.h"
-#include "framework/resources/package_format.h"
+#include "framework/files/package_format.h"
 
 namespace {
 

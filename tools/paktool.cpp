@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/resources/package_builder.h"
+#include "framework/files/package_builder.h"
 
 namespace {
 

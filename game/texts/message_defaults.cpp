@@ -35,7 +35,7 @@ const std::array<std::string_view, kMessageCount> kDefaultMessages = {
     /*  26 */ "Move your mouse over the score for details.",
     /*  27 */ "About - Page 1\n\nOxtrekka (c) 2026 the Oxtrekka team\n\nGame design: the Oxtrekka team\nProgramming: the Oxtrekka team",
     /*  28 */ "About - Page 2\n\nArtwork, music and sound: the Oxtrekka team, made by our own asset tools.\nText: Roboto Slab by Christian Robertson (Apache License 2.0); DejaVu fonts (Bitstream Vera licence).\nInstruments: the MuseScore General soundfont (MIT licence), played by FluidSynth (LGPL 2.1).\n\nVersion 0.8.3\n",
-    /*  29 */ "About - Page 3\n\nAudio output uses SDL2 and SDL2_mixer (zlib licence); Ogg Vorbis by Xiph.Org (BSD licence).\nPictures are drawn with librsvg and cairo (LGPL), fonts rasterised with FreeType (FreeType licence).\nThe application framework is the Oxtrekka team's own.",
+    /*  29 */ "About - Page 3\n\nThe window, input and sound use SDL2 and SDL2_mixer (zlib licence); Ogg Vorbis by Xiph.Org (BSD licence).\nImages are read with libpng (libpng licence), libjpeg (IJG licence) and zlib (zlib licence).\nPictures are drawn with librsvg and cairo (LGPL), fonts rasterised with FreeType (FreeType licence).\nThe application framework is the Oxtrekka team's own.",
     /*  30 */ "Please choose a skill level to the left.  ",
     /*  31 */ "To unlock the medium and hard modes, you must unlock all territories of the previous mode.  ",
     /*  32 */ "To view a brief tutorial before playing please hit the 'Easy with tutorial' option.",

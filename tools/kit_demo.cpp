@@ -3,11 +3,19 @@
 // colour, "Dialog" opens a modal dialog whose OK paints too, "Quit" (or the
 // window's close button) ends it with exit code 0.
 //
-//   kit_demo [-autoexit=N]   N > 0 ends the program by itself after N updates
+//   kit_demo [-autoexit=N] [-runtime=MS] [-gamevsync]
+//     -autoexit=N   N > 0 ends the program by itself after N updates
+//     -runtime=MS   MS > 0 ends it once MS milliseconds passed since the first update
+//     -gamevsync    the game's frame settings: updates paced by the display's
+//                   refresh, and Init (after the window exists) turns the
+//                   wait for the vertical blank on; the panel redraws every update
 //
-// Prints one line when it ends: "kit_demo: <updates> updates, <paints> paints".
+// Prints one line when it ends: "kit_demo: <updates> updates, <paints> paints",
+// and with -runtime a second one: "kit_demo: <ms> ms".
+
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -61,6 +69,7 @@ class ColorPanel : public Widget {
   void Update() override {
     Widget::Update();
     ++updates;
+    if (animated) Invalidate();
     if (onUpdate) onUpdate(updates);
   }
   void Paint() {
@@ -71,6 +80,7 @@ class ColorPanel : public Widget {
   int paints() const { return paints_; }
 
   int updates = 0;
+  bool animated = false;  // redraws after every update
   std::function<void(int)> onUpdate;
 
  private:
@@ -93,10 +103,22 @@ class KitDemo final : public AppBase {
   }
 
   void Init() override {
-    AppBase::Init();
+    AppBase::Init();  // reads the command line
+    if (gameVSync_) {
+      // As the game does: the window exists already when the wait is asked for.
+      FrameSettings& frames = GetFrameSettings();
+      frames.vsyncPacedUpdates = true;
+      frames.waitForVSync = true;
+      frames.softVSyncInWindow = false;
+      panel_.animated = true;
+    }
     panel_.SetBounds(kPanelBounds);
     panel_.onUpdate = [this](int updates) {
       if (autoExitAfter_ > 0 && updates >= autoExitAfter_) Shutdown();
+      const std::uint32_t now = GetPlatform().GetClock().Ticks();
+      if (updates == 1) firstUpdateTick_ = now;
+      ranMs_ = now - firstUpdateTick_;
+      if (runtimeMs_ > 0 && ranMs_ >= static_cast<std::uint32_t>(runtimeMs_)) Shutdown();
     };
     GetWidgetManager().AddChild(&panel_);
     for (const ButtonPlace& place : kButtons) {
@@ -134,21 +156,20 @@ class KitDemo final : public AppBase {
   }
 
   void OnCommandLineParam(const std::string& name, const std::string& value) override {
-    if (name != "-autoexit") {
+    if (name == "-autoexit") {
+      autoExitAfter_ = PositiveNumber(name, value);
+    } else if (name == "-runtime") {
+      runtimeMs_ = PositiveNumber(name, value);
+    } else if (name == "-gamevsync") {
+      gameVSync_ = true;
+    } else {
       AppBase::OnCommandLineParam(name, value);
-      return;
     }
-    int updates = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), updates);
-    if (error != std::errc() || end != value.data() + value.size() || updates <= 0) {
-      ShowErrorBox("-autoexit needs a positive number of updates, not \"" + value + "\"");
-      ExitProgram(2);
-    }
-    autoExitAfter_ = updates;
   }
 
   void Report() const {
     std::printf("kit_demo: %d updates, %d paints\n", panel_.updates, panel_.paints());
+    if (runtimeMs_ > 0) std::printf("kit_demo: %u ms\n", static_cast<unsigned>(ranMs_));
   }
 
  private:
@@ -156,6 +177,20 @@ class KitDemo final : public AppBase {
   ColorPanel panel_;
   std::vector<std::unique_ptr<ButtonWidget>> buttons_;
   int autoExitAfter_ = 0;
+  int runtimeMs_ = 0;
+  bool gameVSync_ = false;
+  std::uint32_t firstUpdateTick_ = 0;
+  std::uint32_t ranMs_ = 0;
+
+  int PositiveNumber(const std::string& name, const std::string& value) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size() || number <= 0) {
+      ShowErrorBox(name + " needs a positive number, not \"" + value + "\"");
+      ExitProgram(2);
+    }
+    return number;
+  }
 };
 
 }  // namespace

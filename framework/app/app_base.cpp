@@ -99,6 +99,7 @@ void AppBase::Init() {
   std::srand(platform_->GetClock().Ticks());
   OnBeforeWindowCreated();
   ChooseScreenMode();
+  LoadWindowIcon();
   CreateMainWindow();
   CreateAudio();
   if (options_.screensaverMode) SetCursor(CURSOR_NONE);
@@ -187,6 +188,15 @@ void AppBase::Shutdown() {
   if (settingsLoaded_) SaveSettings();
 }
 
+void AppBase::OnTerminationRequested() { AppBase::Shutdown(); }
+
+// The request is taken once: a game that declines it hears the next signal.
+void AppBase::CheckTerminationRequest() {
+  if (!terminationSignals_.Requested()) return;
+  terminationSignals_.Clear();
+  OnTerminationRequested();
+}
+
 void AppBase::HideApp() {
   hidden_ = true;
   platform_->GetDisplay().Hide();
@@ -272,6 +282,11 @@ void AppBase::SplitCommandLine(std::string_view text) {
                         [this](const std::string& name, const std::string& value) { OnCommandLineParam(name, value); });
 }
 
+bool AppBase::ApplyKnownFrameworkOption(const std::string& name, const std::string& value) {
+  const TextLookup lookup = [](std::string_view, std::string_view fallback) { return std::string(fallback); };
+  return !ApplyFrameworkOption(name, value, options_, lookup).has_value();
+}
+
 void AppBase::OnCommandLineParam(const std::string& name, const std::string& value) {
   const TextLookup lookup = [this](std::string_view id, std::string_view fallback) { return LookupText(id, fallback); };
   if (const std::optional<std::string> error = ApplyFrameworkOption(name, value, options_, lookup)) {
@@ -355,8 +370,8 @@ std::string AppBase::LookupText(std::string_view id, std::string_view fallback) 
 
 void AppBase::ApplyVolumes() {
   const bool muted = muteCount > 0;
-  soundManager_.SetVolume(muted ? 0.0 : sfxVolume);
-  if (musicPlayer_) musicPlayer_->SetVolume(muted ? 0.0 : musicVolume);
+  soundManager_.SetVolume(muted ? 0.0 : sfxVolume * masterVolume_);
+  if (musicPlayer_) musicPlayer_->SetVolume(muted ? 0.0 : musicVolume * masterVolume_);
 }
 
 void AppBase::PlaySample(int id, int pan) { soundManager_.Play(id, pan); }
@@ -372,6 +387,11 @@ void AppBase::SetMusicVolume(double volume) {
 
 void AppBase::SetSfxVolume(double volume) {
   sfxVolume = ClampVolume(volume);
+  ApplyVolumes();
+}
+
+void AppBase::SetMasterVolume(double volume) {
+  masterVolume_ = ClampVolume(volume);
   ApplyVolumes();
 }
 

@@ -31,6 +31,7 @@
 #include "framework/graphics/dd_image.h"
 #include "framework/graphics/rect.h"
 #include "framework/platform/platform.h"
+#include "framework/platform/termination_signals.h"
 #include "framework/files/package_interface.h"
 #include "framework/resources/resource_manager.h"
 #include "framework/resources/shared_image_cache.h"
@@ -75,6 +76,9 @@ class AppBase : public ButtonListener, public DialogListener, public DialogHost 
   // and runs on the main thread at the next frame. A game may override it
   // to ask first and call the base only when the player confirms.
   virtual void Shutdown();
+  // Asks the main loop to run Shutdown at its next frame; safe from any
+  // thread (the loading thread uses it after a failure).
+  void RequestShutdownOffThread() { loop_.shutdownRequestedOffThread = true; }
   // Starts LoadResources on a new thread once; later calls do nothing.
   void StartLoadingThread();
   // 1.0 once loading completed; 0.0 before it started or without a total;
@@ -102,6 +106,10 @@ class AppBase : public ButtonListener, public DialogListener, public DialogHost 
   virtual void OnAppFocusLost() {}
   // The window's close button was used (called as the close is queued).
   virtual void OnCloseRequested() {}
+  // The system asked the program to end (SIGTERM, SIGINT); runs on the main
+  // thread from the loop. Unlike a close request nothing is asked: the
+  // default ends the loop at once.
+  virtual void OnTerminationRequested();
   // True when the hook changed the working directory itself.
   virtual bool OverrideWorkingDirectory(const std::string& directory);
   // True swallows the key before it is queued.
@@ -137,6 +145,9 @@ class AppBase : public ButtonListener, public DialogListener, public DialogHost 
   virtual void SplitCommandLine(std::string_view text);
   // The framework's options; an unknown name ends the program (exit code 0).
   virtual void OnCommandLineParam(const std::string& name, const std::string& value);
+  // Applies one of the framework's own options; false, changing nothing, for
+  // a name the framework does not know (a game's handler may keep them).
+  bool ApplyKnownFrameworkOption(const std::string& name, const std::string& value);
   const FrameworkOptions& GetOptions() const { return options_; }
   // The "FATAL ERROR" box (or the error log in screensaver mode); the
   // program goes on unless the caller exits.
@@ -175,6 +186,9 @@ class AppBase : public ButtonListener, public DialogListener, public DialogHost 
   virtual bool IsMuted() const { return muteCount > 0; }
   virtual void SetMusicVolume(double volume);
   virtual void SetSfxVolume(double volume);
+  // Scales the music and the effects volume alike (0..1; 1 at start).
+  virtual void SetMasterVolume(double volume);
+  double GetMasterVolume() const { return masterVolume_; }
   // Counted; automatic mutes (focus loss, minimise) are counted separately
   // so an automatic unmute never lifts the user's mute.
   virtual void Mute(bool automatic);
@@ -202,6 +216,10 @@ class AppBase : public ButtonListener, public DialogListener, public DialogHost 
   void SetAccelerated(bool on, bool reinitialise);
   bool IsAccelerated() const { return accelerated_; }
   bool IsWindowed() const { return loop_.windowedActual; }
+  // Images reach the screen without partial transparency (each pixel is
+  // drawn whole or not at all); everything is redrawn when this changes.
+  virtual void SetAlphaDisabled(bool disabled);
+  bool IsAlphaDisabled() const { return backBuffer_.IsAlphaDisabled(); }
 
   // ---- Cursors -------------------------------------------------------------
   void SetCursor(int cursor) override;
@@ -223,6 +241,11 @@ class AppBase : public ButtonListener, public DialogListener, public DialogHost 
   bool DrawFrame() { return scheduler_.DrawFrame(); }
   bool Present(const Rect* clip = nullptr) { return scheduler_.Present(clip); }
   FrameSettings& GetFrameSettings() { return scheduler_.settings; }
+  // Changes the schedule's settings; the display's part of them (whether
+  // presents wait for the vertical blank) reaches it at once. Changes made
+  // through GetFrameSettings reach it before the next present.
+  void SetFrameSettings(const FrameSettings& settings);
+  void SetWaitForVSync(bool on);
   const FrameScheduler& GetScheduler() const { return scheduler_; }
 
   // ---- Widgets and dialogs ---------------------------------------------------
@@ -286,6 +309,9 @@ class AppBase : public ButtonListener, public DialogListener, public DialogHost 
   int width = 640;   // logical screen size
   int height = 480;
   int fullScreenDepth = 16;
+  // Image file of the window icon, relative to the working directory; every
+  // window gets it. Empty: the system's default icon.
+  std::string windowIconPath;
   bool windowedRequested = true;
   int preferredX = -1;  // last windowed position (outer top-left); -1 centres
   int preferredY = -1;
@@ -352,6 +378,7 @@ class AppBase : public ButtonListener, public DialogListener, public DialogHost 
   void CheckSingleInstance();
   void CreateAudio();
   void CompleteLoading();
+  void CheckTerminationRequest();
   void WriteRunStatistics() const;
   ErrorLog& GetErrorLog();
   FatalErrors& GetFatalErrors();
@@ -367,6 +394,10 @@ class AppBase : public ButtonListener, public DialogListener, public DialogHost 
   void FinishMainWindow();
   void ShowMainWindow();
   void AttachBackBuffer();
+  void LoadWindowIcon();
+  // Tells the display whether presents wait for the vertical blank, when
+  // that differs from what it was last told.
+  void ApplyDisplayVSync();
   void RecoverDisplay();
   std::string DisplayFailureText(const DisplayStatus& status) const;
 
@@ -388,6 +419,7 @@ class AppBase : public ButtonListener, public DialogListener, public DialogHost 
   // Declared in destruction order, last first: the platform outlives
   // everything, the widgets go before their manager.
   std::unique_ptr<Platform> platform_;
+  TerminationSignals terminationSignals_;
   PakInterface packages_;
   TextTable textTable_;
   SettingsStore settingsStore_;
@@ -430,6 +462,8 @@ class AppBase : public ButtonListener, public DialogListener, public DialogHost 
   bool accelerated_ = false;
   bool accelerationDecided_ = false;
   bool accelerationChanged_ = false;
+  std::optional<bool> displayVSync_;  // what the open display was told
+  double masterVolume_ = 1.0;
   int cursorNumber_ = 0;
 
   // Window procedure state.

@@ -6,7 +6,10 @@
 
 namespace Kit {
 
-bool AppBase::LoopHost::PumpPlatformMessage() { return app_.PumpPlatformMessages(); }
+bool AppBase::LoopHost::PumpPlatformMessage() {
+  app_.CheckTerminationRequest();
+  return app_.PumpPlatformMessages();
+}
 
 bool AppBase::LoopHost::ProcessQueuedMessage() { return app_.ProcessQueuedMessage(); }
 
@@ -38,6 +41,8 @@ bool AppBase::LoopHost::PresentBackBuffer(const Rect* clip) {
                           .pitch = buffer.GetWidth()};
   const PlatformRect dirty = clip != nullptr ? PlatformRect{clip->mX, clip->mY, clip->mWidth, clip->mHeight}
                                              : PlatformRect{};
+  // Settings changed through GetFrameSettings reach the display here at the latest.
+  app_.ApplyDisplayVSync();
   if (app_.platform_->GetDisplay().Present(frame, clip != nullptr ? &dirty : nullptr)) {
     app_.loop_.displayLost = false;
     return true;

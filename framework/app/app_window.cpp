@@ -6,6 +6,8 @@
 
 #include "framework/app/fatal_error.h"
 #include "framework/app/window_placement.h"
+#include "framework/graphics/image_loader.h"
+#include "framework/platform/debug_output.h"
 
 namespace Kit {
 namespace {
@@ -69,8 +71,7 @@ DisplayConfig AppBase::MainWindowConfig() const {
                        .windowed = windowedRequested,
                        .windowScale = 0,
                        .position = std::nullopt,
-                       // In a window with soft vertical sync the loop waits itself.
-                       .vsync = frame.waitForVSync && (!windowedRequested || !frame.softVSyncInWindow),
+                       .vsync = frame.PresentsWaitForVSync(windowedRequested),
                        .accelerated = accelerated_,
                        .resizable = true};
   if (windowedRequested) {
@@ -87,9 +88,12 @@ DisplayStatus AppBase::InitDisplay() {
   OnBeforeDisplayInit();
   Display& display = platform_->GetDisplay();
   loop_.windowedActual = windowedRequested;
-  const DisplayStatus status = display.Open(MainWindowConfig());
+  const DisplayConfig config = MainWindowConfig();
+  const DisplayStatus status = display.Open(config);
   scheduler_.settings.refreshRate = display.RefreshRate();
+  displayVSync_.reset();
   if (!status.ok()) return status;
+  displayVSync_ = config.vsync;
   // The display scales the logical screen itself, so the back buffer fills
   // the whole logical area and mouse positions arrive in its coordinates.
   screenRect_ = Rect(0, 0, width, height);
@@ -156,6 +160,48 @@ void AppBase::FinishMainWindow() {
   timerRunning_ = true;
   lastTimerTick_ = platform_->GetClock().Ticks();
   ApplyCursor();
+}
+
+void AppBase::SetFrameSettings(const FrameSettings& settings) {
+  scheduler_.settings = settings;
+  ApplyDisplayVSync();
+}
+
+void AppBase::SetWaitForVSync(bool on) {
+  scheduler_.settings.waitForVSync = on;
+  ApplyDisplayVSync();
+}
+
+// The schedule counts on presents that wait for the vertical blank in the
+// cases PresentsWaitForVSync names: a display left out of step would run
+// the updates far too fast or too slow.
+void AppBase::ApplyDisplayVSync() {
+  Display& display = platform_->GetDisplay();
+  if (!display.IsOpen()) return;
+  const bool wanted = scheduler_.settings.PresentsWaitForVSync(loop_.windowedActual);
+  if (displayVSync_ == wanted) return;
+  display.SetVSync(wanted);
+  displayVSync_ = wanted;
+}
+
+// The display keeps the icon for every window it opens later.
+void AppBase::LoadWindowIcon() {
+  if (windowIconPath.empty()) return;
+  const std::optional<DecodedPicture> picture = LoadPicture(windowIconPath, false);
+  if (!picture) {
+    DebugOutput("cannot load the window icon " + windowIconPath);
+    return;
+  }
+  platform_->GetDisplay().SetIcon(PixelBuffer{.pixels = picture->pixels.data(),
+                                              .width = picture->width,
+                                              .height = picture->height,
+                                              .pitch = picture->width});
+}
+
+void AppBase::SetAlphaDisabled(bool disabled) {
+  if (disabled == backBuffer_.IsAlphaDisabled()) return;
+  backBuffer_.SetAlphaDisabled(disabled);
+  widgetManager_->InvalidateAll();
 }
 
 void AppBase::AttachBackBuffer() {

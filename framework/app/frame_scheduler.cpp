@@ -88,10 +88,8 @@ void FrameScheduler::HandleMessages() {
 int FrameScheduler::FrameTimeMs() const { return std::max(settings.frameTimeMs, 1); }
 
 bool FrameScheduler::VsyncTiming() const {
-  const bool presentsWait =
-      !flags_.windowedActual || (settings.waitForVSync && !settings.softVSyncInWindow);
   return settings.vsyncPacedUpdates && settings.refreshRate > 0 && !lastDrawWasEmpty_ &&
-         !vsyncBroken_ && presentsWait;
+         !vsyncBroken_ && settings.PresentsWaitForVSync(flags_.windowedActual);
 }
 
 FrameScheduler::Pace FrameScheduler::CurrentPace() const {
@@ -195,7 +193,9 @@ bool FrameScheduler::DrawOrSleep(const Pace& pace, bool allowSleep, std::uint32_
     return true;
   }
   const double owed = std::min(pace.drawInterval - timeAccumulatorMs_, kLongestSleepMs);
-  const auto ms = static_cast<std::int64_t>(owed);
+  // Round up: a fraction of a millisecond owed would otherwise sleep 0 and
+  // spin (or, on a clock that only moves when slept, never move again).
+  const auto ms = static_cast<std::int64_t>(std::ceil(owed));
   if (ms <= 0) return true;
   if (!allowSleep) return false;
   ++counters_.sleeps;

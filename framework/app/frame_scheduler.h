@@ -22,6 +22,11 @@ struct FrameSettings {
   bool vsyncPacedUpdates = false; // derive the update/draw schedule from the refresh rate
   int frameTimeMs = 10;           // length of one update tick
   double speed = 1.0;             // time multiplier; 0 or less stops the clock
+
+  // Whether the display's presents must wait for the vertical blank: always
+  // in full screen, where the schedule counts on it, and in a window when
+  // the wait is asked for and not emulated by sleeping.
+  bool PresentsWaitForVSync(bool windowed) const { return !windowed || (waitForVSync && !softVSyncInWindow); }
 };
 
 // Reported at exit.

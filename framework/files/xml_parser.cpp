@@ -380,8 +380,11 @@ XMLParser::Step XMLParser::readBang(XMLElement& element) {
   return skipDeclaration();
 }
 
+// An internal subset [ ... ] may hold ">" of its own, quoted literals and
+// comments or instructions with any text in them (an apostrophe in "don't"
+// is no quote), so those are passed over whole before quotes are looked at.
 XMLParser::Step XMLParser::skipDeclaration() {
-  int depth = 0;  // an internal subset [ ... ] may hold ">" of its own
+  int depth = 0;
   char32_t quote = 0;
   for (;;) {
     const char32_t c = get();
@@ -391,6 +394,8 @@ XMLParser::Step XMLParser::skipDeclaration() {
     }
     if (quote != 0) {
       if (c == quote) quote = 0;
+    } else if (c == '<' && !skipMarkupInDeclaration()) {
+      return Step::Stop;
     } else if (c == '"' || c == '\'') {
       quote = c;
     } else if (c == '[') {
@@ -400,6 +405,25 @@ XMLParser::Step XMLParser::skipDeclaration() {
     } else if (c == '>' && depth == 0) {
       return Step::Skipped;
     }
+  }
+}
+
+// After a "<" inside a declaration: a comment or an instruction is read to
+// its end; anything else (such as <!ENTITY) is left to the caller.
+bool XMLParser::skipMarkupInDeclaration() {
+  if (matchAhead(U"!--")) return skipPast(U"-->");
+  if (matchAhead(U"?")) return skipPast(U"?>");
+  return true;
+}
+
+bool XMLParser::skipPast(std::u32string_view end) {
+  std::u32string tail;
+  for (;;) {
+    const char32_t c = get();
+    if (isEnd(c)) return failEndOfFile();
+    tail += c;
+    if (tail.size() > end.size()) tail.erase(0, 1);
+    if (tail == end) return true;
   }
 }
 

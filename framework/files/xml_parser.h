@@ -54,6 +54,8 @@ class XMLParser {
   Step readDelimited(XMLElement& element, XMLElementType type, std::u32string_view end);
   Step readBang(XMLElement& element);
   Step skipDeclaration();
+  bool skipMarkupInDeclaration();
+  bool skipPast(std::u32string_view end);
   bool readName(std::string& name);
   bool readAttributes(XMLElement& element, bool& selfClosing);
   bool readValue(std::string& value);

@@ -313,6 +313,19 @@ void BlitAdditive(MemoryImage& dest, MemoryImage& src, const Area& a, const Colo
   }
 }
 
+// Normal blits onto a destination whose alpha is disabled.
+void BlitWithoutPartialAlpha(MemoryImage& dest, MemoryImage& src, const Area& a, const Color& c) {
+  uint32_t* bits = dest.GetBits();
+  const int destW = dest.GetWidth();
+  const SourceRows rows(src, false);
+  const RowBlend blend = MakeRowBlend(dest, c, DrawModeNormal, false);
+  for (int y = 0; y < a.height; ++y) {
+    uint32_t* s = rows.CopyRow(a.srcX, a.srcY + y, a.width);
+    DropPartialAlpha(s, a.width);
+    BlendRow(blend, bits + static_cast<size_t>(a.destY + y) * destW + a.destX, s, a.width);
+  }
+}
+
 }  // namespace
 
 const BlendRows::Kernels& ActiveKernels() {
@@ -328,6 +341,10 @@ ScopedKernels::~ScopedKernels() { gPinnedKernels.store(mPrevious); }
 Color Clamped(const Color& c) {
   auto clamp = [](int v) { return std::clamp(v, 0, 255); };
   return {clamp(c.mRed), clamp(c.mGreen), clamp(c.mBlue), clamp(c.mAlpha)};
+}
+
+void DropPartialAlpha(uint32_t* s, int n) {
+  for (int i = 0; i < n; ++i) s[i] = (s[i] >> 31) != 0 ? (s[i] | kAlphaMask) : (s[i] & ~kAlphaMask);
 }
 
 void ApplyForcedMode(const MemoryImage& src, uint32_t* s, int n) {
@@ -450,6 +467,8 @@ void Blit(MemoryImage& dest, MemoryImage& src, int x, int y, const Rect& srcRect
   const RowKernels& k = ActiveKernels();
   if (drawMode == DrawModeAdditive) {
     BlitAdditive(dest, src, area, c, white, k);
+  } else if (dest.IsAlphaDisabled() && src.HasPartialAlpha()) {
+    BlitWithoutPartialAlpha(dest, src, area, c);
   } else if (white) {
     BlitNormalWhite(dest, src, area, k);
   } else {

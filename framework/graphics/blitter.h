@@ -40,6 +40,10 @@ struct RowBlend {
   bool sourcePartial;     // source counts as having partial alpha (additive weighting)
 };
 
+// For a destination whose alpha is disabled: source alpha 128 and above
+// becomes 255, anything below becomes 0.
+void DropPartialAlpha(uint32_t* s, int n);
+
 // A source whose flags were forced is drawn as they say: without either
 // flag every pixel counts as opaque, with transparency alone every pixel
 // that is not fully transparent does.  Rewrites s (scratch) accordingly.

@@ -21,6 +21,14 @@ class DDImage : public MemoryImage {
   void ClearRect(const Rect& rect) override;
 
   int GetPitch() const { return GetWidth() * 4; }
+
+  // A cheaper, plainer picture: images blitted onto it lose their partial
+  // transparency (see DropPartialAlpha). Off at start.
+  void SetAlphaDisabled(bool disabled) { mAlphaDisabled = disabled; }
+  bool IsAlphaDisabled() const override { return mAlphaDisabled; }
+
+ private:
+  bool mAlphaDisabled = false;
 };
 
 }  // namespace Kit

@@ -100,6 +100,9 @@ class MemoryImage : public Image {
   // True when every pixel is known to keep alpha 255 (the display's back
   // buffer); lets blitters use the cheaper opaque-destination rules.
   virtual bool IsAlwaysOpaque() const { return false; }
+  // True when images blitted onto this one are drawn without partial
+  // transparency: each source pixel whole or not at all.
+  virtual bool IsAlphaDisabled() const { return false; }
 
   void FillRect(const Rect& rect, const Color& color, int drawMode) override;
   void DrawRect(const Rect& rect, const Color& color, int drawMode) override;

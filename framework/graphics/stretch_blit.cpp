@@ -136,6 +136,7 @@ void Stretch(MemoryImage& dest, MemoryImage& src, const Rect& destRect, const Re
       }
     }
     ApplyForcedMode(src, samples, area.mWidth);
+    if (dest.IsAlphaDisabled() && blend.drawMode == DrawModeNormal) DropPartialAlpha(samples, area.mWidth);
     BlendRow(blend, bits + static_cast<size_t>(y) * dest.GetWidth() + area.mX, samples,
              area.mWidth);
   }

@@ -93,7 +93,11 @@ class Display {
   virtual void Restore() = 0;  // un-minimise
   virtual void Raise() = 0;    // to the foreground with the keyboard focus
   virtual void SetTitle(std::string_view title) = 0;
+  // Kept (copied) and given to the open window and to every window opened
+  // later, so a new window after a mode switch shows it too.
   virtual void SetIcon(const PixelBuffer& icon) = 0;
+  // Whether presents wait for the vertical blank; takes effect on the open
+  // window at once (Open's config sets it for a new one).
   virtual void SetVSync(bool on) = 0;
   virtual void CaptureMouse(bool on) = 0;
 

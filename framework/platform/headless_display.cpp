@@ -17,8 +17,10 @@ DisplayStatus HeadlessDisplay::Open(const DisplayConfig& config) {
   if (!config.windowed && failFullScreen_) return *failFullScreen_;
   config_ = config;
   open_ = true;
+  ++openCount_;
   vsync_ = config.vsync;
   title_ = config.title;
+  windowIcon_ = icon_;
   state_ = {.open = true, .fullScreen = !config.windowed};
   const PlatformSize area{monitor_.workArea.width, monitor_.workArea.height};
   const int scale = config.windowScale > 0
@@ -44,6 +46,7 @@ DisplayStatus HeadlessDisplay::Open(const DisplayConfig& config) {
 
 void HeadlessDisplay::Close() {
   open_ = false;
+  windowIcon_.reset();
   state_ = {};
   clientSize_ = {};
 }
@@ -59,6 +62,18 @@ bool HeadlessDisplay::Present(const PixelBuffer& frame, const PlatformRect*) {
     std::copy(row, row + frame.width, lastFrame_.begin() + static_cast<std::ptrdiff_t>(y) * frame.width);
   }
   return true;
+}
+
+void HeadlessDisplay::SetIcon(const PixelBuffer& icon) {
+  if (!icon.valid()) return;
+  HeadlessIcon copy{.size = {icon.width, icon.height}, .pixels = {}};
+  copy.pixels.reserve(static_cast<std::size_t>(icon.width) * static_cast<std::size_t>(icon.height));
+  for (int y = 0; y < icon.height; ++y) {
+    const std::uint32_t* row = icon.pixels + static_cast<std::ptrdiff_t>(y) * icon.pitch;
+    copy.pixels.insert(copy.pixels.end(), row, row + icon.width);
+  }
+  icon_ = std::move(copy);
+  if (open_) windowIcon_ = icon_;
 }
 
 DisplayStatus HeadlessDisplay::SetFullScreen(bool fullScreen) {

@@ -11,6 +11,12 @@
 
 namespace Kit {
 
+// An icon as the display received it.
+struct HeadlessIcon {
+  PlatformSize size;
+  std::vector<std::uint32_t> pixels;  // row by row, no padding
+};
+
 struct HeadlessMonitor {
   PlatformRect desktop{0, 0, 1920, 1080};
   PlatformRect workArea{0, 0, 1920, 1040};
@@ -33,7 +39,7 @@ class HeadlessDisplay final : public Display {
   void Restore() override { state_.minimised = false; }
   void Raise() override { state_.inputFocus = open_; }
   void SetTitle(std::string_view title) override { title_ = title; }
-  void SetIcon(const PixelBuffer&) override {}
+  void SetIcon(const PixelBuffer& icon) override;
   void SetVSync(bool on) override { vsync_ = on; }
   void CaptureMouse(bool on) override { mouseCaptured_ = on; }
   void MoveTo(PlatformPoint outerTopLeft) override { position_ = outerTopLeft; }
@@ -68,6 +74,10 @@ class HeadlessDisplay final : public Display {
   const DisplayConfig& LastConfig() const { return config_; }
   const std::string& Title() const { return title_; }
   bool VSync() const { return vsync_; }
+  // The icon the open window shows; none while closed or before SetIcon.
+  const std::optional<HeadlessIcon>& WindowIcon() const { return windowIcon_; }
+  // How many windows were opened (each Open that succeeded counts).
+  int OpenCount() const { return openCount_; }
   bool MouseCaptured() const { return mouseCaptured_; }
   PlatformSize FrameSize() const { return frameSize_; }
   // The last presented frame's pixel (x, y); 0 outside it or before a present.
@@ -83,6 +93,9 @@ class HeadlessDisplay final : public Display {
   PlatformSize windowedClientSize_;  // restored when leaving full screen
   PlatformPoint position_;
   std::string title_;
+  std::optional<HeadlessIcon> icon_;
+  std::optional<HeadlessIcon> windowIcon_;
+  int openCount_ = 0;
   bool vsync_ = false;
   bool mouseCaptured_ = false;
   bool lost_ = false;

@@ -31,15 +31,19 @@ SdlDisplay::SdlDisplay(std::string videoFailure) : videoFailure_(std::move(video
 SdlDisplay::~SdlDisplay() { Close(); }
 
 void SdlDisplay::Close() {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  DestroyRenderer();
   if (window_ != nullptr) {
     lastDisplayIndex_ = DisplayIndex();
     SDL_DestroyWindow(window_);
   }
+  window_ = nullptr;
+}
+
+void SdlDisplay::DestroyRenderer() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   texture_ = nullptr;
   renderer_ = nullptr;
-  window_ = nullptr;
   textureSize_ = {};
   textureComplete_ = false;
   nearestScaling_.reset();
@@ -75,17 +79,20 @@ DisplayStatus SdlDisplay::Open(const DisplayConfig& config) {
     return Failure(config.windowed ? RESULT_FAIL : RESULT_EXCLUSIVE_FAIL, "cannot create the window");
   }
   SDL_SetWindowMinimumSize(window_, std::max(1, logicalSize_.width / 2), std::max(1, logicalSize_.height / 2));
-  DisplayStatus status = CreateRenderer(config);
+  ApplyIcon();
+  accelerated_ = config.accelerated;
+  vsync_ = config.vsync;
+  DisplayStatus status = CreateRenderer();
   if (!status.ok()) Close();
   return status;
 }
 
-DisplayStatus SdlDisplay::CreateRenderer(const DisplayConfig& config) {
-  Uint32 flags = config.accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE;
-  if (config.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+DisplayStatus SdlDisplay::CreateRenderer() {
+  Uint32 flags = accelerated_ ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE;
+  if (vsync_) flags |= SDL_RENDERER_PRESENTVSYNC;
   renderer_ = SDL_CreateRenderer(window_, -1, flags);
   if (renderer_ == nullptr) {
-    return Failure(config.accelerated ? RESULT_ACCELERATION_FAIL : RESULT_SURFACE_FAIL, "cannot create the renderer");
+    return Failure(accelerated_ ? RESULT_ACCELERATION_FAIL : RESULT_SURFACE_FAIL, "cannot create the renderer");
   }
   if (SDL_RenderSetLogicalSize(renderer_, logicalSize_.width, logicalSize_.height) != 0 ||
       !EnsureTexture(logicalSize_)) {
@@ -126,7 +133,7 @@ void SdlDisplay::UpdateScaleMode() {
 }
 
 bool SdlDisplay::Present(const PixelBuffer& frame, const PlatformRect* dirty) {
-  if (window_ == nullptr || !frame.valid()) return false;
+  if (window_ == nullptr || renderer_ == nullptr || !frame.valid()) return false;
   if (!EnsureTexture({frame.width, frame.height})) return false;
   SDL_Rect area{0, 0, frame.width, frame.height};
   if (dirty != nullptr && textureComplete_) {
@@ -182,19 +189,44 @@ void SdlDisplay::SetTitle(std::string_view title) {
 }
 
 void SdlDisplay::SetIcon(const PixelBuffer& icon) {
-  if (window_ == nullptr || !icon.valid()) return;
+  if (!icon.valid()) return;
+  iconSize_ = {icon.width, icon.height};
+  iconPixels_.clear();
+  iconPixels_.reserve(static_cast<std::size_t>(icon.width) * static_cast<std::size_t>(icon.height));
+  for (int y = 0; y < icon.height; ++y) {
+    const std::uint32_t* row = icon.pixels + static_cast<std::ptrdiff_t>(y) * icon.pitch;
+    iconPixels_.insert(iconPixels_.end(), row, row + icon.width);
+  }
+  ApplyIcon();
+}
+
+void SdlDisplay::ApplyIcon() {
+  if (window_ == nullptr || iconPixels_.empty()) return;
   // SDL only reads the pixels while copying them for the window manager.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.pixels), icon.width,
-                                                            icon.height, 32, icon.pitch * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(iconPixels_.data(), iconSize_.width, iconSize_.height, 32,
+                                                            iconSize_.width * 4, SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr) return;
   SDL_SetWindowIcon(window_, surface);
   SDL_FreeSurface(surface);
 }
 
 void SdlDisplay::SetVSync(bool on) {
-  if (renderer_ != nullptr && SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0) {
-    DebugOutput(std::string("vsync: ") + SDL_GetError());
-  }
+  vsync_ = on;
+  if (renderer_ == nullptr) return;
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+  if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0) return;
+  DebugOutput(std::string("vsync: ") + SDL_GetError());
+#endif
+  // No way to change it in place: a new renderer is made with it. If that
+  // fails, presents fail and the shell re-creates the window.
+  DestroyRenderer();
+  if (!CreateRenderer().ok()) DestroyRenderer();
+}
+
+bool SdlDisplay::RendererVSync() const {
+  SDL_RendererInfo info{};
+  if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0) return false;
+  return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 void SdlDisplay::CaptureMouse(bool on) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/platform/display.h"
 
@@ -53,9 +54,13 @@ class SdlDisplay final : public Display {
   std::uint32_t WindowId() const;
   // The render device was reset: the texture's content is gone.
   void DropTexture();
+  // What the renderer reports: its presents wait for the vertical blank.
+  bool RendererVSync() const;
 
  private:
-  DisplayStatus CreateRenderer(const DisplayConfig& config);
+  DisplayStatus CreateRenderer();
+  void DestroyRenderer();
+  void ApplyIcon();
   bool EnsureTexture(PlatformSize size);
   void UpdateScaleMode();
   int DisplayIndex() const;
@@ -68,6 +73,10 @@ class SdlDisplay final : public Display {
   bool textureComplete_ = false;   // holds a whole frame, so dirty updates suffice
   std::optional<bool> nearestScaling_;
   PlatformSize logicalSize_{800, 600};
+  bool accelerated_ = true;  // the renderer's kind and vsync, kept for a new renderer
+  bool vsync_ = false;
+  PlatformSize iconSize_;
+  std::vector<std::uint32_t> iconPixels_;  // row by row, no padding; empty: no icon
   int lastDisplayIndex_ = 0;
   mutable std::optional<FrameExtents> knownFrame_;  // kept for the next window
   int presentCount_ = 0;

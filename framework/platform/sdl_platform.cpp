@@ -11,8 +11,11 @@ namespace {
 
 std::string StartVideo() {
   // The close button reaches us as a window event; SDL_QUIT then only comes
-  // from signals and session ends.
+  // from session ends.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // SIGTERM and SIGINT end the program without the close question: they are
+  // TerminationSignals', not a close request.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Full screen on the desktop's mode stays put when another window is chosen.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // The click that activates the window is also a click, as on Windows.

@@ -39,7 +39,8 @@ bool ResourceManager::LoadManifest(const std::string& path) {
   XMLParser parser;
   if (!parser.Open(path)) {
     const std::lock_guard lock(mutex_);
-    recordError(ComposeManifestError("Resource file not found: " + path, parser.LineNumber(), parser.FileName()));
+    // The text names the file already: no line or file suffix.
+    recordError("Resource file not found: " + path);
     return false;
   }
   return readManifest(parser);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "framework/graphics/decoded_picture.h"
 #include "framework/graphics/image_font.h"
@@ -19,6 +20,14 @@ constexpr std::string_view kRefFontPrefix = "!ref:";
 
 std::string failedImage(const std::string& path) { return "Failed to load image: " + path; }
 std::string failedFont(const std::string& path) { return "Failed to load font: " + path; }
+
+// A descriptor that failed says where and why (file, line, command) in its
+// first report; the player gets that with the failure in one text.
+std::string failedDescriptor(const std::string& path, const FontData& data) {
+  const std::vector<std::string>& reports = data.GetErrorReports();
+  if (reports.empty()) return failedFont(path);
+  return failedFont(path) + "\r\n\r\n" + reports.front();
+}
 
 std::uint32_t withAlpha(std::uint32_t pixel, std::uint32_t alphaSource) {
   return (pixel & 0x00FFFFFFu) | (alphaSource & 0xFFu) << 24;
@@ -155,7 +164,7 @@ std::optional<std::string> ResourceRecordLoader::LoadFont(FontRes& record, const
   }
 
   if (auto* const imageFont = dynamic_cast<ImageFont*>(font.get())) {
-    if (!imageFont->HasFontData()) return failedFont(record.path);
+    if (!imageFont->HasFontData()) return failedDescriptor(record.path, imageFont->GetFontData());
     for (const std::string& tag : record.tags) imageFont->AddTag(tag);
     imageFont->Prepare();
   }

@@ -27,6 +27,8 @@ class ResourceRecordLoader {
 
   std::optional<std::string> LoadImage(ImageRes& record) const;
   std::optional<std::string> LoadSound(SoundRes& record) const;
+  // A bitmap font whose descriptor failed gives "Failed to load font: <path>"
+  // followed by the descriptor's first report (file, line and command).
   std::optional<std::string> LoadFont(FontRes& record, const FontFinder& findFont) const;
 
   void Unload(ImageRes& record) const { record.image.reset(); }

@@ -2,6 +2,7 @@
 // input hooks with Tab traversal, and the shared text and number drawing.
 #include "framework/widgets/widget.h"
 
+#include "framework/graphics/digit_strip.h"
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
@@ -10,8 +11,6 @@
 #include "framework/widgets/widget_manager.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <string>
 
 namespace Kit {
 
@@ -222,17 +221,7 @@ int Widget::CountDigits(int number) const {
 
 void Widget::DrawNumberFromStrip(Graphics& g, int number, int numberX, int numberY,
                                  Image* digitStrip, int spacing) {
-  if (digitStrip == nullptr) return;
-  const int cellWidth = digitStrip->GetWidth() / 10;
-  if (cellWidth <= 0) return;
-  const std::string digits = std::to_string(std::llabs(static_cast<long long>(number)));
-  int cellX = numberX;
-  for (const char digit : digits) {
-    Graphics cell(g);
-    cell.IntersectClip(cellX, numberY, cellWidth, digitStrip->GetHeight());
-    cell.DrawImage(digitStrip, cellX - (digit - '0') * cellWidth, numberY);
-    cellX += cellWidth + spacing;
-  }
+  Kit::DrawNumberFromStrip(g, number, numberX, numberY, digitStrip, spacing);
 }
 
 bool Widget::ContainsPoint(int px, int py) const {

@@ -29,10 +29,11 @@ std::int32_t getInt32(std::span<const std::uint8_t> in, std::size_t at) {
   return static_cast<std::int32_t>(bits);
 }
 
-// The nine totals in file order.
-std::array<std::int32_t*, 9> slotTotals(SaveSlot& slot) {
-  return {&slot.easySettlers,   &slot.easyFood,   &slot.easyMoney,   &slot.mediumSettlers, &slot.mediumFood,
-          &slot.mediumMoney,    &slot.hardSettlers, &slot.hardFood, &slot.hardMoney};
+// The nine totals in file order; const or not, as the slot is.
+template <typename Slot>
+auto slotTotals(Slot& slot) {
+  return std::array{&slot.easySettlers,   &slot.easyFood,   &slot.easyMoney,   &slot.mediumSettlers, &slot.mediumFood,
+                    &slot.mediumMoney,    &slot.hardSettlers, &slot.hardFood, &slot.hardMoney};
 }
 
 std::array<std::int32_t*, 8> scoreFields(BestScore& score) {
@@ -71,6 +72,15 @@ BestScore decodeScore(std::span<const std::uint8_t> in) {
 bool nameIsTerminated(const SaveSlot& slot) {
   return std::find(slot.name.begin(), slot.name.end(), '\0') != slot.name.end();
 }
+
+// Totals only ever grow from 0 (and stop at the largest value), so one below
+// 0 was never written by the game.
+bool totalsAreSound(const SaveSlot& slot) {
+  const auto totals = slotTotals(slot);
+  return std::all_of(totals.begin(), totals.end(), [](const std::int32_t* total) { return *total >= 0; });
+}
+
+bool slotIsSound(const SaveSlot& slot) { return nameIsTerminated(slot) && totalsAreSound(slot); }
 
 bool phrasesAreSound(const BestScore& score) {
   const bool none = score.moneyPhrase == 0 && score.settlersPhrase == 0 && score.landPhrase == 0 && score.ranchPhrase == 0;
@@ -141,7 +151,7 @@ std::vector<std::uint8_t> encodePlayerFile(const PlayerProgress& progress) {
 
 bool playerProgressIsSound(const PlayerProgress& progress) {
   return progress.currentSlot >= 0 && progress.currentSlot < kSaveSlotCount &&
-         std::all_of(progress.slots.begin(), progress.slots.end(), nameIsTerminated) &&
+         std::all_of(progress.slots.begin(), progress.slots.end(), slotIsSound) &&
          std::all_of(progress.bestScores.begin(), progress.bestScores.end(), scoreIsSound);
 }
 

@@ -7,7 +7,8 @@
 //
 // The file is outside input: a block whose check byte matches but which
 // holds a value the game would index with (a slot number, a phrase number, an
-// unterminated slot name, a negative length) is rejected like a damaged one.
+// unterminated slot name, a negative length) or could never have written (a
+// slot total below 0) is rejected like a damaged one.
 // Saving writes a temporary file beside the old one and renames it into
 // place, so a failed save leaves the previous file as it was.
 #pragma once
@@ -62,7 +63,8 @@ PlayerProgress decodePlayerBlock(const PlayerBlock& block);
 // The whole file: length, block, check byte.
 std::vector<std::uint8_t> encodePlayerFile(const PlayerProgress& progress);
 
-// True when every value the game indexes with lies in its range.
+// True when every value the game indexes with lies in its range and no slot
+// total is below 0.
 bool playerProgressIsSound(const PlayerProgress& progress);
 
 // Reads a file image over progress: L, then min(L, 568) bytes over the start

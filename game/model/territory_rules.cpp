@@ -55,6 +55,15 @@ bool conditionHolds(const SaveSlot& slot, const TerritoryRule& rule, const Journ
   return false;
 }
 
+// What the locked text asks for beyond the total: never less than nothing,
+// never more than the whole threshold. A locked territory with its total at
+// or above the threshold, or a total below 0, only comes from an edited
+// file; the difference is taken in 64 bits so no total can overflow it.
+std::int32_t amountStillNeeded(std::int32_t threshold, std::int32_t total) {
+  const std::int64_t missing = std::int64_t{threshold} - std::max(total, 0);
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(missing, 0, threshold));
+}
+
 bool validTerritory(int territory) { return territory >= 0 && territory < kTerritoryCount; }
 
 }  // namespace
@@ -159,10 +168,8 @@ std::string GameModel::requirementText(int territory) const {
   const TerritoryRule& rule = kTerritoryRules[static_cast<std::size_t>(territory)];
   const std::string& text = message(rule.lockedMessage);
   if (rule.test != TerritoryTest::Total) return FormatText(text);
-  // A total above its threshold only comes with an edited file; never ask
-  // for a negative amount.
-  const std::int32_t missing = std::max(rule.threshold - slotTotal(currentSaveSlot(), rule.level, rule.total), 0);
-  return FormatText(text, {rule.threshold, missing});
+  const std::int32_t total = slotTotal(currentSaveSlot(), rule.level, rule.total);
+  return FormatText(text, {rule.threshold, amountStillNeeded(rule.threshold, total)});
 }
 
 std::string GameModel::unlockText(int territory) const {

@@ -10,6 +10,7 @@
 #include "game/screens/how_to_play_view.h"
 #include "game/screens/journey_view.h"
 #include "game/screens/main_menu_view.h"
+#include "game/screens/map_animation.h"
 #include "game/screens/options_view.h"
 #include "game/screens/skill_level_view.h"
 #include "game/screens/territories_view.h"
@@ -37,7 +38,8 @@ Board::Board(GameHost& host)
       confirmation_(std::make_unique<ConfirmationView>(*this)),
       howToPlayView_(std::make_unique<HowToPlayView>(*this)),
       territories_(std::make_unique<TerritoriesView>(*this)),
-      journey_(std::make_unique<JourneyView>(*this)) {
+      journey_(std::make_unique<JourneyView>(*this)),
+      marks_(std::make_unique<ResourceMarks>()) {
   resetScoresDisabled_ = FirstScoreEmpty(host.Model());
   selectedSlot_ = host.Model().currentSlot;
 }

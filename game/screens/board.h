@@ -26,6 +26,7 @@ class HowToPlayView;
 class JourneyView;
 class MainMenuView;
 class OptionsView;
+class ResourceMarks;
 class ScreenView;
 class SkillLevelView;
 class TerritoriesView;
@@ -64,6 +65,9 @@ class Board : public Widget {
   int SelectedSlot() const { return selectedSlot_; }
   void SetSelectedSlot(int slot) { selectedSlot_ = slot; }
   HowToPlayAnimation& HowToPlayState() { return *howToPlay_; }
+  // The red and green resource marks' fades, one set for every panel that
+  // draws the status bar.
+  ResourceMarks& Marks() { return *marks_; }
 
   // The journey has ended: play state None, then the skill level menu (Play
   // Again, all playing cues stopped and rewound), the territories or the
@@ -116,6 +120,7 @@ class Board : public Widget {
   std::unique_ptr<HowToPlayView> howToPlayView_;
   std::unique_ptr<TerritoriesView> territories_;
   std::unique_ptr<JourneyView> journey_;
+  std::unique_ptr<ResourceMarks> marks_;
 
   int pointerX_ = 0, pointerY_ = 0;
   int mouseX_ = 0, mouseY_ = 0;

@@ -46,6 +46,10 @@ void JourneyView::OnBoardAdded() {
   for (auto& view : views_) view->OnBoardAdded();
 }
 
+void JourneyView::Update() {
+  if (PanelView* panel = Current()) panel->Update();
+}
+
 void JourneyView::Draw(Graphics& g) {
   if (PanelView* panel = Current()) panel->Draw(g);
 }

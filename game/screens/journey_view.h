@@ -18,6 +18,7 @@ class JourneyView final : public ScreenView {
   ~JourneyView() override;
 
   void OnBoardAdded() override;
+  void Update() override;
   void Draw(Graphics& g) override;
   void KeyDown(int key) override;
   void MouseMove(int x, int y) override;

@@ -1,5 +1,7 @@
 #include "game/screens/menu_style.h"
 
+#include <algorithm>
+
 namespace Kit {
 
 MenuLayout::MenuLayout(const GameImages& images, int boardHeight) {
@@ -30,6 +32,12 @@ void DrawBox(Graphics& g, const GameImages& images, const Rect& box) {
   if (MemoryImage* frame = images.Get(ImageId::IDB_BTN_BACK)) g.DrawNineSlice(box, frame);
 }
 
+void DrawBoxOnLight(Graphics& g, const GameImages& images, const Rect& box) {
+  g.SetColor(Color(70, 40, 18));
+  g.FillRect(MenuLayout::Inside(box, 2));
+  DrawBox(g, images, box);
+}
+
 void DrawCentred(Graphics& g, std::string_view text, int x, int baseline, const Color& color) {
   g.SetColor(color);
   g.DrawString(text, x - g.TextWidth(text) / 2, baseline);
@@ -45,6 +53,17 @@ void DrawCentredIn(Graphics& g, std::string_view text, const Rect& rect, const C
 void DrawWrapped(Graphics& g, std::string_view text, const Rect& rect, const Color& color) {
   g.SetColor(color);
   g.WriteWrapped(rect, text);
+}
+
+Rect DrawNote(Graphics& g, const GameImages& images, const Rect& box, std::string_view text) {
+  const Rect inside = MenuLayout::Inside(box);
+  const int textHeight = Graphics::MeasureWrappedHeight(g.GetFont(), inside.mWidth, text);
+  // A short note in a tall box looks lost: the box ends below the text.
+  Rect fitted = box;
+  fitted.mHeight = std::min(box.mHeight, textHeight + (box.mHeight - inside.mHeight) + 6);
+  DrawBoxOnLight(g, images, fitted);
+  DrawWrapped(g, text, inside, menu_colors::kNote);
+  return fitted;
 }
 
 void DrawOutline(Graphics& g, const Rect& rect, int distance, const Color& color) {

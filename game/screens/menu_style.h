@@ -60,12 +60,19 @@ class MenuLayout {
 
 // IDB_BTN_BACK stretched over the rectangle.
 void DrawBox(Graphics& g, const GameImages& images, const Rect& box);
+// A box on a light ground (parchment): the frame's centre is translucent,
+// so a dark backing goes under it to keep light labels readable.
+void DrawBoxOnLight(Graphics& g, const GameImages& images, const Rect& box);
 // Text centred on (x, baseline) in the colour.
 void DrawCentred(Graphics& g, std::string_view text, int x, int baseline, const Color& color);
 // Text centred in the rectangle both ways.
 void DrawCentredIn(Graphics& g, std::string_view text, const Rect& rect, const Color& color);
 // Word-wrapped text from the rectangle's top-left.
 void DrawWrapped(Graphics& g, std::string_view text, const Rect& rect, const Color& color);
+// A note: the box cut down to the height of its word-wrapped text (never
+// taller than given) and the text inside it in the note colour. Returns the
+// box drawn.
+Rect DrawNote(Graphics& g, const GameImages& images, const Rect& box, std::string_view text);
 // A one-pixel outline `distance` pixels outside the rectangle.
 void DrawOutline(Graphics& g, const Rect& rect, int distance, const Color& color);
 

@@ -16,6 +16,8 @@ class PanelView {
   PanelView& operator=(const PanelView&) = delete;
 
   virtual void OnBoardAdded() {}
+  // Once per update while the panel is shown (after the journey update).
+  virtual void Update() {}
   virtual void Draw(Graphics& g) = 0;
   virtual void KeyDown(int /*key*/) {}
   virtual void MouseMove(int /*x*/, int /*y*/) {}

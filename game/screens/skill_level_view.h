@@ -18,11 +18,24 @@ class SkillLevelView final : public ScreenView {
   void MouseDown(int x, int y, int clickCode) override;
 
   // 0 Easy with tutorial, 1 Easy, 2 Medium, 3 Hard, 4 Back to Main.
+  static constexpr int kTutorial = 0, kEasy = 1, kMedium = 2, kHard = 3, kBackToMain = 4;
+  static constexpr int kItemCount = 5;
+
   int Cursor() const { return cursor_; }
   void SetCursor(int item) { cursor_ = item; }
   void Activate(int item);
 
+  // The hit rectangle of an item; empty for a number outside 0-4.
+  Rect ItemRect(int item) const;
+  // Medium and Hard exist only while unlocked.
+  bool Exists(int item) const;
+
  private:
+  // Moves the cursor by `step`, wrapping and passing over locked levels.
+  void Step(int step);
+  int ItemAt(int x, int y) const;
+  void StartLevel(int item);
+
   int cursor_ = 0;
 };
 

@@ -69,6 +69,12 @@ TEST(XMLParserErrorTest, InputEndingInsideATagOrElement) {
       {"<A/", 1},      {"<A>", 1},      {"<A>\n<B>\ntext", 3}, {"</A", 1},
       {"<", 1},        {"<!--", 1},     {"<?pi ?", 1},        {"<!DOCTYPE A", 1},
       {"<!-- never\nclosed\n", 3},     {"<A><![CDATA[x]]", 1}, {"<A x=\"a\nb", 2},
+      // Declarations that never end: the subset, a comment or instruction
+      // inside it, or a quoted literal left open swallow the rest.
+      {"<!DOCTYPE A [\n<!-- don't -->\n<A/>\n", 4},
+      {"<!DOCTYPE A [ <!-- never closed ]>\n<A/>", 2},
+      {"<!DOCTYPE A [ <?pi ]>\n<A/>", 2},
+      {"<!DOCTYPE A [ <!ENTITY e 'x> ]>\n<A/>\n", 3},
   };
   for (const LineCase& c : cases) {
     const auto result = parseAll(c.input);

@@ -182,6 +182,30 @@ TEST(XMLParserTest, InstructionsDeclarationsAndCharacterData) {
       });
 }
 
+// The internal subset may hold comments and instructions whose text has
+// apostrophes or quotes of its own, and quoted literals may hold what looks
+// like a comment; none of it is a quote or an end, and nothing of it arrives.
+TEST(XMLParserTest, DeclarationSubsetCommentsInstructionsAndLiterals) {
+  const std::vector<Expected> document = {
+      {kStart, "", "A", {{"x", "1"}}},
+      {kText, "A", "it's"},
+      {kEnd, "", "A"},
+  };
+  const std::string body = "\n<A x=\"1\">it's</A>\n";
+  const std::string subsets[] = {
+      "<!DOCTYPE A [\n<!-- doesn't -->\n<!ENTITY e \"a\">\n]>",
+      "<!DOCTYPE A [ <!-- \"half -- a ' b > ] --> ]>",
+      "<!DOCTYPE A [ <?tool won't ?> <!ELEMENT A ANY> ]>",
+      "<!DOCTYPE A [ <!ENTITY e \"<!-- it's -->\"> <!ENTITY f 'say \"hi\"'> ]>",
+      "<!DOCTYPE A SYSTEM \"a'b.dtd\">",
+  };
+  for (const std::string& subset : subsets) expectElements(subset + body, document);
+
+  // The lines inside the declaration still count.
+  const auto result = parseAll(subsets[0] + body);
+  EXPECT_EQ(result.line, 6);
+}
+
 // é is U+00E9 (C3 A9 in UTF-8), € U+20AC (E2 82 AC), 😀 U+1F600 (F0 9F 98 80;
 // in UTF-16 the pair D83D DE00).
 const std::vector<Expected> kUnicodeDocument = {

@@ -29,6 +29,49 @@ TEST(DDImage, ChangeCountTellsTheDisplayToUploadAgain) {
   EXPECT_NE(back.GetChangeCount(), uploaded);
 }
 
+// With alpha disabled each source pixel is drawn whole (alpha 128 and up)
+// or not at all, by plain and stretched blits alike; the colour's own alpha
+// still blends.
+TEST(DDImage, WithAlphaDisabledImagePixelsAreDrawnWholeOrNotAtAll) {
+  const std::vector<uint32_t> source = {0xFF102030u, 0xC8102030u, 0x80102030u,
+                                        0x7F102030u, 0x3C102030u, 0x00102030u};
+  const uint32_t gray = 0xFF808080u;
+  const std::vector<uint32_t> expected = {0xFF102030u, 0xFF102030u, 0xFF102030u, gray, gray, gray};
+  MemoryImage image;
+  image.SetBits(source.data(), 6, 1);
+  ASSERT_TRUE(image.HasPartialAlpha());
+
+  struct Case {
+    const char* what;
+    bool stretched;
+  };
+  for (const Case c : {Case{"blit", false}, Case{"stretch", true}}) {
+    DDImage back(6, 1);
+    back.SetAlphaDisabled(true);
+    back.FillRect({0, 0, 6, 1}, Color(0x80, 0x80, 0x80), DrawModeNormal);
+    if (c.stretched) {
+      back.StretchBlt(image, {0, 0, 6, 1}, {0, 0, 6, 1}, {0, 0, 6, 1}, Color::White, DrawModeNormal, true);
+    } else {
+      back.Blt(image, 0, 0, {0, 0, 6, 1}, Color::White, DrawModeNormal);
+    }
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(back.GetPixel(x, 0), expected[static_cast<size_t>(x)]) << c.what << " " << x;
+  }
+
+  DDImage back(6, 1);
+  back.SetAlphaDisabled(true);
+  back.Blt(image, 0, 0, {0, 0, 6, 1}, Color(255, 255, 255, 128), DrawModeNormal);
+  const uint32_t half = back.GetPixel(1, 0);  // the colour's alpha blends over black
+  EXPECT_EQ(half, back.GetPixel(0, 0));
+  EXPECT_NE(half, 0xFF102030u);
+  EXPECT_NE(half, 0xFF000000u);
+  EXPECT_EQ(back.GetPixel(4, 0), 0xFF000000u);
+
+  back.SetAlphaDisabled(false);
+  back.ClearAll();
+  back.Blt(image, 0, 0, {0, 0, 6, 1}, Color::White, DrawModeNormal);
+  EXPECT_NE(back.GetPixel(1, 0), 0xFF102030u);  // blended again
+}
+
 TEST(DDImage, AsASourceItIsDrawnOpaque) {
   DDImage back(1, 1);
   back.GetBits()[0] = 0x00123456u;  // even if something wrote a zero alpha

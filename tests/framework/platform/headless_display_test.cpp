@@ -31,6 +31,42 @@ TEST(HeadlessDisplay, OpensAtTheLargestFittingMultipleCentred) {
   EXPECT_TRUE(display.State().inputFocus);
 }
 
+TEST(HeadlessDisplay, TheIconIsKeptForEveryWindowOpenedLater) {
+  HeadlessDisplay display;
+  // A 2 x 2 icon cut from rows 3 pixels wide.
+  const std::vector<std::uint32_t> rows = {1, 2, 99, 3, 4, 99};
+  display.SetIcon({rows.data(), 2, 2, 3});
+  EXPECT_FALSE(display.WindowIcon().has_value());  // no window yet
+  ASSERT_TRUE(display.Open(Windowed()).ok());
+  ASSERT_TRUE(display.WindowIcon().has_value());
+  EXPECT_EQ(display.WindowIcon()->size, (PlatformSize{2, 2}));
+  EXPECT_EQ(display.WindowIcon()->pixels, (std::vector<std::uint32_t>{1, 2, 3, 4}));
+  display.Close();
+  EXPECT_FALSE(display.WindowIcon().has_value());
+  ASSERT_TRUE(display.Open(Windowed()).ok());
+  ASSERT_TRUE(display.WindowIcon().has_value());
+  EXPECT_EQ(display.WindowIcon()->pixels, (std::vector<std::uint32_t>{1, 2, 3, 4}));
+
+  // A new icon reaches the open window at once; an unusable one is ignored.
+  const std::vector<std::uint32_t> other = {7};
+  display.SetIcon({other.data(), 1, 1, 1});
+  EXPECT_EQ(display.WindowIcon()->pixels, other);
+  display.SetIcon({nullptr, 1, 1, 1});
+  EXPECT_EQ(display.WindowIcon()->pixels, other);
+  EXPECT_EQ(display.OpenCount(), 2);
+}
+
+TEST(HeadlessDisplay, VSyncFollowsTheConfigAndTheSetter) {
+  HeadlessDisplay display;
+  DisplayConfig config = Windowed();
+  config.vsync = true;
+  ASSERT_TRUE(display.Open(config).ok());
+  EXPECT_TRUE(display.VSync());
+  display.SetVSync(false);
+  EXPECT_FALSE(display.VSync());
+  EXPECT_TRUE(display.LastConfig().vsync);  // what the window was opened with
+}
+
 TEST(HeadlessDisplay, KeepsTheLastFrameAndCountsPresents) {
   HeadlessDisplay display;
   ASSERT_TRUE(display.Open(Windowed()).ok());

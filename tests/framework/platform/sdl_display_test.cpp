@@ -104,6 +104,40 @@ TEST_F(SdlDisplayTest, AcceleratedRendererFailureAsksToSwitchAccelerationOff) {
   EXPECT_TRUE(platform.GetDisplay().Open(config).ok());
 }
 
+TEST_F(SdlDisplayTest, VSyncChangesTheOpenRendererAndHoldsForTheNextWindow) {
+  SdlDisplay& display = platform.Screen();
+  ASSERT_TRUE(display.Open(SoftwareConfig(1)).ok());
+  // (SDL's software renderer claims the wait until it is told otherwise.)
+  display.SetVSync(false);
+  EXPECT_FALSE(display.RendererVSync());
+  std::vector<std::uint32_t> pixels(800 * 600, 0xFF336699u);
+  const PixelBuffer frame{pixels.data(), 800, 600, 800};
+  display.SetVSync(true);
+  EXPECT_TRUE(display.RendererVSync());
+  EXPECT_TRUE(display.Present(frame));
+  display.SetVSync(false);
+  EXPECT_FALSE(display.RendererVSync());
+  EXPECT_TRUE(display.Present(frame));
+
+  DisplayConfig config = SoftwareConfig(1);
+  config.vsync = true;
+  ASSERT_TRUE(display.Open(config).ok());
+  EXPECT_TRUE(display.RendererVSync());
+  display.Close();
+  display.SetVSync(false);  // no window: nothing to change, nothing breaks
+  EXPECT_FALSE(display.RendererVSync());
+}
+
+TEST_F(SdlDisplayTest, IconIsAcceptedBeforeAndAfterTheWindowOpens) {
+  SdlDisplay& display = platform.Screen();
+  const std::vector<std::uint32_t> icon(4 * 4, 0xFFAA5500u);
+  display.SetIcon({icon.data(), 4, 4, 4});
+  ASSERT_TRUE(display.Open(SoftwareConfig(1)).ok());
+  display.SetIcon({icon.data(), 2, 2, 4});  // a part of a wider picture
+  display.SetIcon({nullptr, 4, 4, 4});      // unusable: ignored
+  EXPECT_TRUE(display.IsOpen());
+}
+
 TEST_F(SdlDisplayTest, SwitchesToDesktopFullScreenAndBack) {
   Display& display = platform.GetDisplay();
   ASSERT_TRUE(display.Open(SoftwareConfig(1)).ok());

@@ -188,6 +188,7 @@ TEST_F(ResourceLoadErrorTest, LoadErrorsNameTheFile) {
   WriteSolidImage("art/three.png", 3, 2);
   WriteSolidImage("art/cell.png", 2, 2);
   testing_support::WriteText("art/bad.txt", "CreateLayer;\n");
+  testing_support::WriteText("art/undefined.txt", "# a comment\nCreateLayer Main;\nLayerSetHeight Other 3;\n");
   const std::vector<LoadErrorCase> cases = {
       {"missing image", "<Image path=\"art/none\"/>", "Failed to load image: art/none"},
       {"missing alpha image", "<Image path=\"art/four\" alphaimage=\"art/none_a\"/>",
@@ -200,7 +201,14 @@ TEST_F(ResourceLoadErrorTest, LoadErrorsNameTheFile) {
        "GridAlphaImage size mismatch between art/four and art/cell"},
       {"missing sound", "<Sound path=\"sounds/none.ogg\"/>", "Failed to load sound: sounds/none.ogg"},
       {"missing font descriptor", "<Font path=\"fonts/none.txt\"/>", "Failed to load font: fonts/none.txt"},
-      {"broken font descriptor", "<Font path=\"art/bad.txt\"/>", "Failed to load font: art/bad.txt"},
+      // The descriptor's own report follows: where and why it failed.
+      {"broken font descriptor", "<Font path=\"art/bad.txt\"/>",
+       "Failed to load font: art/bad.txt\r\n\r\nFont Descriptor Error in art/bad.txt\r\n"
+       "Invalid Number of Parameters on Line 1:\r\n\r\nCreateLayer"},
+      // Of the two reports of an undefined layer, the first is the cause.
+      {"font descriptor naming an undefined layer", "<Font path=\"art/undefined.txt\"/>",
+       "Failed to load font: art/undefined.txt\r\n\r\nFont Descriptor Error in art/undefined.txt\r\n"
+       "Undefined Layer on Line 3:\r\n\r\nLayerSetHeight Other 3"},
       {"missing glyph image", "<Font path=\"art/bad.txt\" image=\"art/none\"/>", "Failed to load image: art/none"},
       {"font copy of an unknown font", "<Font path=\"!ref:FONT_NONE\"/>", "Ref font not found: FONT_NONE"},
   };

@@ -117,11 +117,10 @@ TEST_F(ResourceManifestTest, OnlyTheFirstErrorIsKept) {
   EXPECT_EQ(manager.ErrorText(), "Expecting ResourceManifest tag on Line 1 in File 'm.xml'");
 }
 
-TEST_F(ResourceManifestTest, MissingFileIsNamed) {
+TEST_F(ResourceManifestTest, MissingFileIsNamedOnce) {
   EXPECT_FALSE(manager.LoadManifest("no_such_folder/resources.xml"));
-  // The reader keeps the name it was asked for but has read no line.
-  EXPECT_EQ(manager.ErrorText(),
-            "Resource file not found: no_such_folder/resources.xml in File 'no_such_folder/resources.xml'");
+  EXPECT_TRUE(manager.Failed());
+  EXPECT_EQ(manager.ErrorText(), "Resource file not found: no_such_folder/resources.xml");
 }
 
 struct PathCase {

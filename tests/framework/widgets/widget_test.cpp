@@ -3,6 +3,8 @@
 // and digit-strip drawing helpers.
 #include "framework/widgets/widget.h"
 
+#include "framework/graphics/dd_image.h"
+#include "framework/graphics/digit_strip.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/widgets/input_codes.h"
 #include "tests/framework/widgets/widget_test_support.h"
@@ -192,7 +194,9 @@ TEST_F(WidgetBasics, DrawCenteredLineCentresOnTheBaseline) {
   EXPECT_EQ(widget.DrawCenteredLine(noFont, 15, "ab"), Rect());
 }
 
-TEST_F(WidgetBasics, DrawNumberFromStripCopiesOneCellPerDigit) {
+// The drawing itself is the graphics layer's (tested there); the member must
+// give exactly the same pixels.
+TEST_F(WidgetBasics, DrawNumberFromStripDrawsAsTheGraphicsLayerDoes) {
   // Ten 2 x 3 cells; cell d has red = 10 * d + 5.
   std::vector<uint32_t> pixels(20 * 3);
   for (int y = 0; y < 3; ++y) {
@@ -205,17 +209,18 @@ TEST_F(WidgetBasics, DrawNumberFromStripCopiesOneCellPerDigit) {
   Widget widget;
   Graphics g(&backBuffer);
   widget.DrawNumberFromStrip(g, 307, 10, 10, &strip, 1);
-  // Digit cells at x 10, 13 and 16 (2 wide plus spacing 1).
-  EXPECT_EQ(Pixel(10, 10), 0xFF230000u);  // 3: red 35
-  EXPECT_EQ(Pixel(11, 12), 0xFF230000u);
-  EXPECT_EQ(Pixel(12, 10), 0xFF000000u);  // the gap stays untouched
-  EXPECT_EQ(Pixel(13, 10), 0xFF050000u);  // 0: red 5
-  EXPECT_EQ(Pixel(16, 11), 0xFF4B0000u);  // 7: red 75
-  EXPECT_EQ(Pixel(18, 10), 0xFF000000u);  // nothing after the last digit
+  widget.DrawNumberFromStrip(g, -58, 10, 20, &strip, 0);
 
-  widget.DrawNumberFromStrip(g, 0, 40, 10, &strip, 0);
-  EXPECT_EQ(Pixel(40, 10), 0xFF050000u);
-  EXPECT_EQ(Pixel(42, 10), 0xFF000000u);
+  DDImage expected(backBuffer.GetWidth(), backBuffer.GetHeight());
+  Graphics direct(&expected);
+  DrawNumberFromStrip(direct, 307, 10, 10, &strip, 1);
+  DrawNumberFromStrip(direct, -58, 10, 20, &strip, 0);
+  EXPECT_EQ(Pixel(13, 10), 0xFF050000u);  // the 0 of 307: something was drawn
+  for (int y = 0; y < backBuffer.GetHeight(); ++y) {
+    for (int x = 0; x < backBuffer.GetWidth(); ++x) {
+      ASSERT_EQ(Pixel(x, y), expected.GetPixel(x, y)) << x << "," << y;
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "tests/game/model/progress_test_support.h"
@@ -35,7 +36,7 @@ PlayerProgress sampleProgress() {
   setName(progress.slots[2], "California");
   progress.slots[0].territories[3] = 1;
   progress.slots[0].easySettlers = 0x01020304;
-  progress.slots[0].hardMoney = -5;
+  progress.slots[0].hardMoney = 0x7FFFFFFB;
   progress.slots[2].hardMoney = 9999;
   progress.bestScores[0] = {.slot = 1, .score = 0x00ABCDEF, .money = 150, .settlers = 20,
                             .moneyPhrase = 299, .settlersPhrase = 302, .landPhrase = 311, .ranchPhrase = 330};
@@ -66,7 +67,7 @@ TEST(PlayerFileLayout, ExactBytes) {
   EXPECT_EQ(file[22], 0);
   EXPECT_EQ(Bytes(file.begin() + 44, file.begin() + 56), (Bytes{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(Bytes(file.begin() + 56, file.begin() + 60), (Bytes{0x04, 0x03, 0x02, 0x01}));
-  EXPECT_EQ(Bytes(file.begin() + 88, file.begin() + 92), (Bytes{0xFB, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(Bytes(file.begin() + 88, file.begin() + 92), (Bytes{0xFB, 0xFF, 0xFF, 0x7F}));
   EXPECT_EQ(file[92], 'O');   // slot 1
   EXPECT_EQ(file[172], 'C');  // slot 2
   EXPECT_EQ(Bytes(file.begin() + 248, file.begin() + 252), (Bytes{0x0F, 0x27, 0x00, 0x00}));  // slot 2 hardMoney
@@ -114,6 +115,38 @@ TEST(PlayerFileLayout, ShorterLengthReplacesOnlyTheStartOfTheBlock) {
   EXPECT_EQ(progress.currentSlot, 1);
   EXPECT_EQ(progress.slots[2].hardMoney, 9999);
   EXPECT_EQ(progress.bestScores[0].score, 0x00ABCDEF);
+}
+
+// A file as an editor could make it: the defaults' block with one slot total
+// replaced and the check byte worked out again, so only the value is wrong.
+Bytes craftedFileWithTotal(std::size_t slot, std::size_t total, std::int32_t value) {
+  Bytes file = encodePlayerFile(PlayerProgress{});
+  const std::size_t at = 4 + 8 + 80 * slot + 44 + 4 * total;
+  const auto bits = static_cast<std::uint32_t>(value);
+  for (std::size_t i = 0; i < 4; ++i) file[at + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  std::uint8_t x = 0;
+  for (std::size_t i = 4; i < 572; ++i) x ^= file[i];
+  file[572] = static_cast<std::uint8_t>((((x & 15) << 4) ^ 0x5A) | (x >> 4));
+  return file;
+}
+
+TEST(PlayerFileLayout, SlotTotalsBelowZeroAreRejected) {
+  for (std::size_t slot = 0; slot < 3; ++slot) {
+    for (std::size_t total = 0; total < 9; ++total) {
+      SCOPED_TRACE(testing::Message() << "slot " << slot << " total " << total);
+      for (const std::int32_t bad : {INT32_MIN, -1}) {
+        PlayerProgress progress = sampleProgress();
+        EXPECT_EQ(decodePlayerFile(craftedFileWithTotal(slot, total, bad), progress), kPlayerFileDamaged);
+        EXPECT_EQ(encodePlayerBlock(progress), encodePlayerBlock(sampleProgress()));  // untouched
+      }
+      // The edges the game can write are read back.
+      for (const std::int32_t good : {0, INT32_MAX}) {
+        PlayerProgress progress;
+        ASSERT_EQ(decodePlayerFile(craftedFileWithTotal(slot, total, good), progress), kPlayerFileOk);
+        EXPECT_EQ(encodePlayerFile(progress), craftedFileWithTotal(slot, total, good));
+      }
+    }
+  }
 }
 
 class PlayerFileTest : public ProgressTest {
@@ -239,6 +272,8 @@ TEST_F(PlayerFileTest, DamagedShortOrTamperedFilesGiveTheDefaults) {
       {"ranch phrase 345", tampered([](PlayerProgress& p) { p.bestScores[9].ranchPhrase = 345; })},
       {"one phrase missing", tampered([](PlayerProgress& p) { p.bestScores[0].landPhrase = 0; })},
       {"unterminated name", tampered([](PlayerProgress& p) { p.slots[1].name.fill('A'); })},
+      {"easy settlers -1", tampered([](PlayerProgress& p) { p.slots[0].easySettlers = -1; })},
+      {"hard money lowest", tampered([](PlayerProgress& p) { p.slots[2].hardMoney = INT32_MIN; })},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -247,6 +282,7 @@ TEST_F(PlayerFileTest, DamagedShortOrTamperedFilesGiveTheDefaults) {
     writeAll(file(), c.bytes);
     EXPECT_EQ(model.loadPlayerFile(), kPlayerFileDamaged);
     expectDefaults();
+    EXPECT_EQ(readAll(file()), c.bytes);  // loading never rewrites what it rejects
   }
 
   disturb();
@@ -258,6 +294,18 @@ TEST_F(PlayerFileTest, DamagedShortOrTamperedFilesGiveTheDefaults) {
   writeAll(file(), good);
   EXPECT_EQ(model.loadPlayerFile(), kPlayerFileOk);
   EXPECT_EQ(model.currentSlot, 2);
+}
+
+TEST_F(PlayerFileTest, LowestSlotTotalWithAMatchingCheckGivesTheDefaultsAndKeepsTheFile) {
+  const Bytes crafted = craftedFileWithTotal(1, 5, INT32_MIN);  // Oregon's medium money
+  ASSERT_EQ(crafted[4 + 8 + 80 + 64 + 3], 0x80);
+  disturb();
+  std::filesystem::create_directories(model.playerFolder);
+  writeAll(file(), crafted);
+  EXPECT_EQ(model.loadPlayerFile(), kPlayerFileDamaged);
+  expectDefaults();
+  EXPECT_EQ(model.slots[1].mediumMoney, 0);
+  EXPECT_EQ(readAll(file()), crafted);
 }
 
 TEST_F(PlayerFileTest, FailedSaveLeavesTheOldFileReadable) {

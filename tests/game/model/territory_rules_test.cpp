@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "tests/game/model/progress_test_support.h"
 
 namespace Kit {
@@ -136,6 +139,34 @@ TEST_F(TerritoryRulesTest, RequirementAndUnlockTexts) {
   }
   EXPECT_EQ(model.unlockText(12), "");
   EXPECT_EQ(model.requirementText(-1), "");
+}
+
+// Whatever total the slot holds, the amount still needed lies between none
+// and the whole threshold; the extremes once overflowed the difference.
+TEST_F(TerritoryRulesTest, AmountStillNeededStaysBetweenNoneAndTheThreshold) {
+  struct Case {
+    std::int32_t total;
+    std::string easyMoney;    // territory 1, threshold 1500
+    std::string hardSettlers;  // territory 10, threshold 80
+  };
+  const Case cases[] = {
+      {INT32_MIN, "only 1500 more", "only 80 more"},
+      {-1, "only 1500 more", "only 80 more"},
+      {0, "only 1500 more", "only 80 more"},
+      {79, "only 1421 more", "only 1 more"},
+      {1499, "only 1 more", "only 0 more"},
+      {1500, "only 0 more", "only 0 more"},
+      {INT32_MAX - 1, "only 0 more", "only 0 more"},
+      {INT32_MAX, "only 0 more", "only 0 more"},
+  };
+  SaveSlot& slot = model.slots[0];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.total);
+    slot.easyMoney = c.total;
+    slot.hardSettlers = c.total;
+    EXPECT_EQ(model.requirementText(1), "You need 1500 dollars on easy, " + c.easyMoney + " to unlock this territory!");
+    EXPECT_EQ(model.requirementText(10), "You need 80 settlers on hard, " + c.hardSettlers + " to unlock this territory!");
+  }
 }
 
 TEST_F(TerritoryRulesTest, HostileMessageTextsAreFormattedSafely) {

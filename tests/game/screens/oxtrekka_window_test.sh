@@ -34,7 +34,7 @@ fail() {
 # The game runs from its own folder: a copy of the program and its data.
 mkdir -p "$work/game" "$work/home/Documents" "$work/config"
 cp "$game" "$work/game/"
-cp -r "$data/properties" "$data/images" "$data/fonts" "$data/music" "$work/game/"
+cp -r "$data/properties" "$data/images" "$data/fonts" "$data/music" "$data/icons" "$work/game/"
 
 HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" \
   SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \

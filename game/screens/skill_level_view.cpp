@@ -7,7 +7,9 @@
 #include "game/model/game_model.h"
 #include "game/screens/board.h"
 #include "game/screens/how_to_play_animation.h"
+#include "game/screens/journey_view.h"
 #include "game/screens/menu_style.h"
+#include "game/screens/wagon_master_panel.h"
 
 namespace Kit {
 
@@ -93,11 +95,11 @@ void SkillLevelView::StartLevel(int item) {
                                                                  Difficulty::Hard, Difficulty::Easy};
   GameModel& model = board_.Model();
   model.difficulty = kLevels[static_cast<std::size_t>(item)];
-  // Sets up the map and the quantities, opens the wagon master choice
-  // (panel 37) and resets the chosen master; the wagon master panel resets
-  // its own cursor when a journey starts.
+  // Sets up the map and the quantities and resets the chosen master; the
+  // wagon master choice starts afresh, whatever an earlier journey left.
   model.startJourney();
   model.wagonMaster = WagonMaster::BankerBen;
+  board_.Journey().Panel<WagonMasterPanel>(kPanelWagonMaster).Reset();
 }
 
 void SkillLevelView::Activate(int item) {

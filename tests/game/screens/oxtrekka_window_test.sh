@@ -12,7 +12,9 @@ set -euo pipefail
 game=$(realpath "$1")
 closer=$(realpath "$2")
 if [[ -z "${OXTREKKA_IN_X:-}" ]]; then
-  exec env OXTREKKA_IN_X=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$game" "$closer"
+  # A fresh player starts in full screen: a screen of the game's own size
+  # keeps the pixels one to one.
+  exec env OXTREKKA_IN_X=1 xvfb-run -a -s "-screen 0 800x600x24" "$0" "$game" "$closer"
 fi
 
 data=$(dirname "$game")
@@ -36,6 +38,8 @@ mkdir -p "$work/game" "$work/home/Documents" "$work/config"
 cp "$game" "$work/game/"
 cp -r "$data/properties" "$data/images" "$data/fonts" "$data/music" "$data/icons" "$work/game/"
 
+# Started from its own folder, which is then also its working folder.
+cd "$work/game"
 HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" \
   SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
   "$work/game/$(basename "$game")" >"$work/out.txt" 2>"$work/err.txt" &
@@ -54,8 +58,12 @@ shot() {
 }
 # Number of differing pixels of two shots inside a region "WxH+X+Y".
 differing() {
-  compare -metric AE <(convert "$work/$1.png" -crop "$3" +repage png:-) \
-    <(convert "$work/$2.png" -crop "$3" +repage png:-) null: 2>&1 || true
+  convert "$work/$1.png" -crop "$3" +repage "$work/a.png"
+  convert "$work/$2.png" -crop "$3" +repage "$work/b.png"
+  local count
+  count=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)
+  [[ $count =~ ^[0-9]+$ ]] || fail "cannot compare $1 with $2: $count"
+  echo "$count"
 }
 pixel_of() {
   convert "$1" -format "%[fx:round(255*p{$2,$3}.r)],%[fx:round(255*p{$2,$3}.g)],%[fx:round(255*p{$2,$3}.b)]" info:
@@ -80,7 +88,10 @@ for _ in $(seq 120); do
   xdotool key --window "$wid" space
   sleep 0.5
 done
-[[ -n "$reached" ]] || fail "the main menu never appeared"
+if [[ -z "$reached" ]]; then
+  [[ -n "${OXTREKKA_SHOTS_DIR:-}" ]] && cp "$work/now.png" "$OXTREKKA_SHOTS_DIR/never_menu.png"
+  fail "the main menu never appeared (corner $(pixel_of "$work/now.png" 6 6), menu picture $menu_corner)"
+fi
 sleep 0.5
 
 scroll="220x330+90+180"   # the scroll with the menu items

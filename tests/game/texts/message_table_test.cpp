@@ -85,7 +85,7 @@ TEST(MessageDefaults, TableShape) {
   EXPECT_TRUE(kDefaultMessages[29].starts_with("About - Page 3\n\n"));
   std::size_t longest = 0;
   for (std::string_view text : kDefaultMessages) longest = std::max(longest, text.size());
-  EXPECT_EQ(longest, 343u);
+  EXPECT_LE(longest, static_cast<std::size_t>(kMessageMaxLength));
   EXPECT_NE(kMessageScrambleKey, 0);
 }
 

@@ -157,10 +157,10 @@ TEST_F(Confirmation, TheAnswerUnderTheCursorIsHighlighted) {
   for (int cursor : {ConfirmationView::kNo, ConfirmationView::kYes}) {
     const MemoryImage& frame = Frame();
     const int other = 1 - cursor;
-    EXPECT_GT(CountColour(frame, View().AnswerRect(cursor), menu_colors::kItemLit), 5);
-    EXPECT_EQ(CountColour(frame, View().AnswerRect(other), menu_colors::kItemLit), 0);
-    EXPECT_GT(CountColour(frame, View().AnswerRect(other), menu_colors::kItem), 5);
-    EXPECT_GT(CountColour(frame, board.Menu().NoteBox(), menu_colors::kNote), 100);
+    EXPECT_GT(CountMenuColour(frame, View().AnswerRect(cursor), menu_colors::kItemLit), 5);
+    EXPECT_EQ(CountMenuColour(frame, View().AnswerRect(other), menu_colors::kItemLit), 0);
+    EXPECT_GT(CountMenuColour(frame, View().AnswerRect(other), menu_colors::kItem), 5);
+    EXPECT_GT(CountMenuColour(frame, board.Menu().NoteBox(), menu_colors::kNote), 100);
     Key(Up);
   }
 }

@@ -267,11 +267,11 @@ TEST_F(MainMenu, TheItemUnderTheCursorIsHighlighted) {
       if (row == MainMenuView::kQuitGame) continue;
       const Rect r = Menu().ItemRect(row);
       if (row == item) {
-        EXPECT_GT(CountColour(frame, r, menu_colors::kItemLit), 10) << "row " << row;
-        EXPECT_EQ(CountColour(frame, r, menu_colors::kItem), 0) << "row " << row;
+        EXPECT_GT(CountMenuColour(frame, r, menu_colors::kItemLit), 10) << "row " << row;
+        EXPECT_EQ(CountMenuColour(frame, r, menu_colors::kItem), 0) << "row " << row;
       } else {
-        EXPECT_EQ(CountColour(frame, r, menu_colors::kItemLit), 0) << "row " << row << " cursor " << item;
-        EXPECT_GT(CountColour(frame, r, menu_colors::kItem), 10) << "row " << row;
+        EXPECT_EQ(CountMenuColour(frame, r, menu_colors::kItemLit), 0) << "row " << row << " cursor " << item;
+        EXPECT_GT(CountMenuColour(frame, r, menu_colors::kItem), 10) << "row " << row;
       }
     }
   }
@@ -286,29 +286,29 @@ TEST_F(MainMenu, PausedMenuShowsResumeAndQuitAndTheNoteInsteadOfTheSlotBox) {
 
   const MemoryImage& idle = Frame();
   EXPECT_NEAR(ColourSpan(idle, row0, menu_colors::kItem), font->TextWidth("New Game"), 8);
-  EXPECT_EQ(CountColour(idle, quitRow, menu_colors::kItem), 0);
-  EXPECT_GT(CountColour(idle, slots.label, menu_colors::kSlotLabel), 10);
-  EXPECT_GT(CountColour(idle, slots.line, menu_colors::kSlotLit), 10);
-  EXPECT_EQ(CountColour(idle, board.Menu().NoteBox(), menu_colors::kNote), 0);
+  EXPECT_EQ(CountMenuColour(idle, quitRow, menu_colors::kItem), 0);
+  EXPECT_GT(CountMenuColour(idle, slots.label, menu_colors::kSlotLabel), 10);
+  EXPECT_GT(CountMenuColour(idle, slots.line, menu_colors::kSlotLit), 10);
+  EXPECT_EQ(CountMenuColour(idle, board.Menu().NoteBox(), menu_colors::kNote), 0);
 
   PauseJourney();
   const MemoryImage& paused = Frame();
   EXPECT_NEAR(ColourSpan(paused, row0, menu_colors::kItem), font->TextWidth("Resume"), 8);
   EXPECT_NEAR(ColourSpan(paused, quitRow, menu_colors::kItem), font->TextWidth("Quit Current Game"), 8);
-  EXPECT_EQ(CountColour(paused, slots.label, menu_colors::kSlotLabel), 0);
-  EXPECT_EQ(CountColour(paused, slots.line, menu_colors::kSlotLit), 0);
-  EXPECT_GT(CountColour(paused, board.Menu().NoteBox(), menu_colors::kNote), 100);
+  EXPECT_EQ(CountMenuColour(paused, slots.label, menu_colors::kSlotLabel), 0);
+  EXPECT_EQ(CountMenuColour(paused, slots.line, menu_colors::kSlotLit), 0);
+  EXPECT_GT(CountMenuColour(paused, board.Menu().NoteBox(), menu_colors::kNote), 100);
 }
 
 TEST_F(MainMenu, ResetProgressIsGreyWithoutProgress) {
   const Rect reset = Menu().Slots().reset;
   const MemoryImage& none = Frame();
-  EXPECT_GT(CountColour(none, reset, menu_colors::kSlotOff), 10);
-  EXPECT_EQ(CountColour(none, reset, menu_colors::kSlotLabel), 0);
+  EXPECT_GT(CountMenuColour(none, reset, menu_colors::kSlotOff), 10);
+  EXPECT_EQ(CountMenuColour(none, reset, menu_colors::kSlotLabel), 0);
   GiveProgress(0, {0});
   const MemoryImage& some = Frame();
-  EXPECT_EQ(CountColour(some, reset, menu_colors::kSlotOff), 0);
-  EXPECT_GT(CountColour(some, reset, menu_colors::kSlotLabel), 10);
+  EXPECT_EQ(CountMenuColour(some, reset, menu_colors::kSlotOff), 0);
+  EXPECT_GT(CountMenuColour(some, reset, menu_colors::kSlotLabel), 10);
 }
 
 TEST_F(MainMenu, SlotBoxFitsItsTextsAndTheBoard) {

@@ -7,32 +7,23 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
 
 #include "framework/graphics/color.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/graphics/rect.h"
+#include "tests/game/screens/screen_test_pixels.h"
 
 namespace Kit::testing {
 
 inline constexpr int kColourTolerance = 24;
 
-inline bool NearRgb(std::uint32_t pixel, const Color& color) {
-  const auto near = [](std::uint32_t channel, int wanted) {
-    return std::abs(static_cast<int>(channel & 0xFF) - wanted) <= kColourTolerance;
-  };
-  return near(pixel >> 16, color.mRed) && near(pixel >> 8, color.mGreen) && near(pixel, color.mBlue);
+inline bool NearMenuRgb(std::uint32_t pixel, const Color& color) {
+  return NearRgb(Color(pixel), color, kColourTolerance);
 }
 
-inline int CountColour(const MemoryImage& image, const Rect& rect, const Color& color) {
-  int count = 0;
-  const int right = std::min(rect.Right(), image.GetWidth());
-  const int bottom = std::min(rect.Bottom(), image.GetHeight());
-  for (int y = std::max(rect.mY, 0); y < bottom; ++y)
-    for (int x = std::max(rect.mX, 0); x < right; ++x)
-      if (NearRgb(image.GetPixel(x, y), color)) ++count;
-  return count;
+inline int CountMenuColour(const MemoryImage& image, const Rect& rect, const Color& color) {
+  return CountColour(image, rect, color, kColourTolerance);
 }
 
 // Columns from the leftmost to the rightmost pixel of the colour in the
@@ -41,7 +32,7 @@ inline int ColourSpan(const MemoryImage& image, const Rect& rect, const Color& c
   int first = -1, last = -1;
   for (int x = std::max(rect.mX, 0); x < std::min(rect.Right(), image.GetWidth()); ++x)
     for (int y = std::max(rect.mY, 0); y < std::min(rect.Bottom(), image.GetHeight()); ++y)
-      if (NearRgb(image.GetPixel(x, y), color)) {
+      if (NearMenuRgb(image.GetPixel(x, y), color)) {
         if (first < 0) first = x;
         last = x;
         break;

@@ -1,6 +1,7 @@
 // Pixel questions the screens' tests ask of a drawn frame.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "framework/graphics/color.h"
@@ -34,12 +35,15 @@ inline bool ShowsCell(const MemoryImage& frame, const MemoryImage& strip, int ce
   return true;
 }
 
-// Pixels of this colour (alpha aside, within text rounding) in the area.
-inline int CountColour(const MemoryImage& frame, const Rect& area, const Color& colour) {
+// Pixels of this colour (alpha aside, within the tolerance) in the area, the
+// part of it outside the image counting as none.
+inline int CountColour(const MemoryImage& frame, const Rect& area, const Color& colour, int tolerance = 2) {
   int n = 0;
-  for (int y = area.mY; y < area.Bottom(); ++y)
-    for (int x = area.mX; x < area.Right(); ++x)
-      if (NearRgb(PixelAt(frame, x, y), colour)) ++n;
+  const int right = std::min(area.Right(), frame.GetWidth());
+  const int bottom = std::min(area.Bottom(), frame.GetHeight());
+  for (int y = std::max(area.mY, 0); y < bottom; ++y)
+    for (int x = std::max(area.mX, 0); x < right; ++x)
+      if (NearRgb(PixelAt(frame, x, y), colour, tolerance)) ++n;
   return n;
 }
 

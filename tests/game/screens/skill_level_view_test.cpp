@@ -137,18 +137,18 @@ TEST_F(SkillLevel, LockedLevelsAreGreyAndTheCursorIsHighlighted) {
   Menu().SetCursor(SkillLevelView::kBackToMain);
   const MemoryImage& locked = Frame();
   for (int item : {SkillLevelView::kMedium, SkillLevelView::kHard}) {
-    EXPECT_GT(CountColour(locked, Menu().ItemRect(item), menu_colors::kItemOff), 10);
-    EXPECT_EQ(CountColour(locked, Menu().ItemRect(item), menu_colors::kItem), 0);
+    EXPECT_GT(CountMenuColour(locked, Menu().ItemRect(item), menu_colors::kItemOff), 10);
+    EXPECT_EQ(CountMenuColour(locked, Menu().ItemRect(item), menu_colors::kItem), 0);
   }
-  EXPECT_GT(CountColour(locked, Menu().ItemRect(SkillLevelView::kBackToMain), menu_colors::kItemLit), 10);
-  EXPECT_EQ(CountColour(locked, Menu().ItemRect(SkillLevelView::kEasy), menu_colors::kItemLit), 0);
-  EXPECT_GT(CountColour(locked, board.Menu().NoteBox(), menu_colors::kNote), 100);
+  EXPECT_GT(CountMenuColour(locked, Menu().ItemRect(SkillLevelView::kBackToMain), menu_colors::kItemLit), 10);
+  EXPECT_EQ(CountMenuColour(locked, Menu().ItemRect(SkillLevelView::kEasy), menu_colors::kItemLit), 0);
+  EXPECT_GT(CountMenuColour(locked, board.Menu().NoteBox(), menu_colors::kNote), 100);
 
   Unlock(true, true);
   const MemoryImage& open = Frame();
   for (int item : {SkillLevelView::kMedium, SkillLevelView::kHard}) {
-    EXPECT_EQ(CountColour(open, Menu().ItemRect(item), menu_colors::kItemOff), 0);
-    EXPECT_GT(CountColour(open, Menu().ItemRect(item), menu_colors::kItem), 10);
+    EXPECT_EQ(CountMenuColour(open, Menu().ItemRect(item), menu_colors::kItemOff), 0);
+    EXPECT_GT(CountMenuColour(open, Menu().ItemRect(item), menu_colors::kItem), 10);
   }
 }
 

@@ -43,6 +43,7 @@ bool JourneyView::IsOpeningPanel(int panel) {
 }
 
 void JourneyView::OnBoardAdded() {
+  layout_ = MakeEventPanelLayout(board_.Images(), board_.Messages(), board_.width, board_.height);
   for (auto& view : views_) view->OnBoardAdded();
 }
 

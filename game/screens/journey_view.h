@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/screens/event_panel_layout.h"
 #include "game/screens/panel_view.h"
 #include "game/screens/screen_view.h"
 
@@ -28,6 +29,9 @@ class JourneyView final : public ScreenView {
   PanelView* PanelFor(int panel) const;
   template <class T>
   T& Panel(int panel) const { return static_cast<T&>(*PanelFor(panel)); }
+  // Where the panels put their pictures, texts and buttons (computed when
+  // the Board is added, once the fonts and pictures are loaded).
+  const EventPanelLayout& Layout() const { return layout_; }
 
  private:
   // Registers `view` for every number in `panels`.
@@ -39,6 +43,7 @@ class JourneyView final : public ScreenView {
 
   std::vector<std::unique_ptr<PanelView>> views_;
   std::map<int, PanelView*> panels_;
+  EventPanelLayout layout_;
 };
 
 }  // namespace Kit

@@ -67,6 +67,7 @@ ScreenView* Board::CurrentView() {
 
 void Board::OnAttached(WidgetManager* newManager) {
   Widget::OnAttached(newManager);
+  redrawWanted_ = true;
   GameModel& model = Model();
   model.playState = PlayState::None;
   menuLayout_ = MenuLayout(Images(), height);
@@ -127,9 +128,25 @@ void Board::Update() {
       break;
   }
   if (ScreenView* view = CurrentView()) view->Update();
-  Invalidate();
   if (!FirstScoreEmpty(model)) resetScoresDisabled_ = false;
   music_.UpdateTerritoriesMusic(Screen() == BoardScreen::Territories);
+  InvalidateIfChanged();
+}
+
+// The menus stand still between inputs: redrawing them every update would
+// keep the processor busy for a picture that did not change.
+void Board::InvalidateIfChanged() {
+  const bool animated = IsAnimated(Screen());
+  if (animated || redrawWanted_ || Screen() != drawnScreen_ || resetScoresDisabled_ != drawnResetDisabled_) {
+    Invalidate();
+  }
+  redrawWanted_ = false;
+  drawnScreen_ = Screen();
+  drawnResetDisabled_ = resetScoresDisabled_;
+}
+
+bool Board::IsAnimated(BoardScreen screen) {
+  return screen == BoardScreen::Journey || screen == BoardScreen::HowToPlay || screen == BoardScreen::Territories;
 }
 
 void Board::RouteAfterJourney() {
@@ -150,6 +167,7 @@ void Board::AbandonJourney() {
 }
 
 void Board::OnCloseRequest() {
+  redrawWanted_ = true;
   GameModel& model = Model();
   if (model.playState == PlayState::Running) {
     model.pushPanel(model.panelState);
@@ -172,16 +190,19 @@ void Board::Draw(Graphics& g) {
 }
 
 void Board::KeyDown(int keyCode) {
+  redrawWanted_ = true;
   if (ScreenView* view = CurrentView()) view->KeyDown(keyCode);
 }
 
 void Board::MouseMove(int x, int y) {
   mouseX_ = x;
   mouseY_ = y;
+  redrawWanted_ = true;
   if (ScreenView* view = CurrentView()) view->MouseMove(x, y);
 }
 
 void Board::MouseDown(int x, int y, int clickCode) {
+  redrawWanted_ = true;
   if (ScreenView* view = CurrentView()) view->MouseDown(x, y, clickCode);
 }
 

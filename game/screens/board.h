@@ -105,6 +105,10 @@ class Board : public Widget {
  private:
   ScreenView* CurrentView();
   void UpdateBlink();
+  // Marks the Board for drawing when its picture may have changed: after
+  // input, on a new screen, and every update of the animated screens.
+  void InvalidateIfChanged();
+  static bool IsAnimated(BoardScreen screen);
 
   GameHost& host_;
   MusicRules music_;
@@ -128,6 +132,9 @@ class Board : public Widget {
   int blinkMark_ = 0;
   bool resetScoresDisabled_ = true;
   int selectedSlot_ = 0;
+  bool redrawWanted_ = true;
+  BoardScreen drawnScreen_ = BoardScreen::MainMenu;
+  bool drawnResetDisabled_ = true;
 };
 
 }  // namespace Kit

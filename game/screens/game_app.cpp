@@ -107,8 +107,9 @@ void GameApp::Init() {
   frames.softVSyncInWindow = false;
   SetFrameSettings(frames);
 
-  const std::shared_ptr<AudioDevice> device = GetPlatform().OpenAudioDevice();
-  audio_.OpenTheme(*device);
+  // The music decodes on a thread of its own while the logos show and the
+  // pictures load; the loading thread collects the cues at its end.
+  audio_.StartOpening(GetPlatform().OpenAudioDevice());
 }
 
 void GameApp::AdvanceLoading() {
@@ -131,8 +132,7 @@ void GameApp::LoadResources() {
     return;
   }
   AdvanceLoading();
-  const std::shared_ptr<AudioDevice> device = GetPlatform().OpenAudioDevice();
-  audio_.OpenCues(*device, [this] { AdvanceLoading(); }, [this] { return StopLoading(); });
+  audio_.AwaitCues([this] { AdvanceLoading(); }, [this] { return StopLoading(); });
 }
 
 void GameApp::OnLoadingFinished() {

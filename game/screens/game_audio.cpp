@@ -18,17 +18,36 @@ const std::array<int, kCueCount>& GameAudio::LoadOrder() {
 
 GameAudio::GameAudio(std::function<bool()> soundOn) : soundOn_(std::move(soundOn)) {}
 
-void GameAudio::OpenTheme(AudioDevice& device) {
-  theme_ = device.OpenSound(std::filesystem::path(std::string(kThemeFile)));
+namespace {
+// The decoder's jobs: the theme first (the loading screen plays it), then
+// the cues in their load order.
+constexpr std::size_t kThemeJob = 0;
+constexpr std::size_t kFirstCueJob = 1;
+}  // namespace
+
+void GameAudio::StartOpening(std::shared_ptr<AudioDevice> device) {
+  std::vector<std::filesystem::path> files;
+  files.emplace_back(std::string(kThemeFile));
+  for (int index : LoadOrder()) files.emplace_back(std::string(kCueFiles[index].path));
+  decoder_ = std::make_unique<SoundDecoder>(std::move(device), std::move(files));
 }
 
-void GameAudio::OpenCues(AudioDevice& device, const std::function<void()>& afterEach,
-                         const std::function<bool()>& stop) {
+void GameAudio::AwaitCues(const std::function<void()>& afterEach, const std::function<bool()>& stop) {
+  if (!decoder_) return;
+  std::size_t job = kFirstCueJob;
   for (int index : LoadOrder()) {
-    if (stop && stop()) return;
-    cues_[index] = device.OpenSound(std::filesystem::path(std::string(kCueFiles[index].path)));
+    if (stop && stop()) {
+      decoder_->Cancel();
+      return;
+    }
+    cues_[index] = decoder_->Take(job++);
     if (afterEach) afterEach();
   }
+}
+
+Sound* GameAudio::Theme() {
+  if (!theme_ && decoder_ && decoder_->IsReady(kThemeJob)) theme_ = decoder_->Take(kThemeJob);
+  return theme_.get();
 }
 
 void GameAudio::SetCue(unsigned index, std::unique_ptr<Sound> sound) {
@@ -36,6 +55,7 @@ void GameAudio::SetCue(unsigned index, std::unique_ptr<Sound> sound) {
 }
 
 void GameAudio::CloseAll() {
+  decoder_.reset();
   for (auto& cue : cues_) cue.reset();
   theme_.reset();
 }

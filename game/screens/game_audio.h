@@ -4,8 +4,9 @@
 // nothing, so the game runs silent for that cue. Indices are unsigned: a
 // negative index counts as out of range.
 //
-// Threads: OpenCues runs on the loading thread; the main thread uses the
-// cues only after loading has finished.
+// Threads: the game opens its sounds with StartOpening (a decoding thread of
+// their own) and AwaitCues on the loading thread; the main thread uses the
+// cues only after loading has finished, and the theme as soon as it is ready.
 #pragma once
 
 #include <array>
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "framework/platform/audio.h"
+#include "game/screens/sound_decoder.h"
 #include "game/model/cue_player.h"
 #include "game/screens/audio_cues.h"
 
@@ -28,13 +30,15 @@ class GameAudio final : public CuePlayer {
   // every start, so switching sound off stops new cues from starting.
   explicit GameAudio(std::function<bool()> soundOn);
 
-  // The theme and the cues are opened by their paths relative to the
-  // working directory, which is the data folder.
-  void OpenTheme(AudioDevice& device);
-  // The 60 cues in LoadOrder; afterEach runs after each one (progress);
-  // `stop` is asked before each and ends the loading early when true.
-  void OpenCues(AudioDevice& device, const std::function<void()>& afterEach = {},
-                const std::function<bool()>& stop = {});
+  // Starts decoding the theme, then the cues in LoadOrder, on a thread of
+  // their own, while the loading thread reads the pictures.
+  void StartOpening(std::shared_ptr<AudioDevice> device);
+  // Loading thread, after StartOpening: takes each cue in LoadOrder as soon
+  // as it is decoded. The files are found by their paths relative to the
+  // working directory, which is the data folder. afterEach runs after each
+  // cue (progress); `stop` is asked before each and ends the loading early
+  // when true.
+  void AwaitCues(const std::function<void()>& afterEach = {}, const std::function<bool()>& stop = {});
   // Puts a sound into a slot (tests, and a device of their own).
   void SetCue(unsigned index, std::unique_ptr<Sound> sound);
   void SetTheme(std::unique_ptr<Sound> sound) { theme_ = std::move(sound); }
@@ -58,8 +62,9 @@ class GameAudio final : public CuePlayer {
   void StopAllCues();
   bool HasCue(unsigned index) const { return Slot(index) != nullptr; }
 
-  // Null when the theme could not be opened.
-  Sound* Theme() const { return theme_.get(); }
+  // Null when the theme could not be opened, and while it is still being
+  // decoded (main thread only).
+  Sound* Theme();
   bool SoundOn() const { return soundOn_ && soundOn_(); }
 
   // CuePlayer: the rules' way to ask for a cue.
@@ -71,6 +76,7 @@ class GameAudio final : public CuePlayer {
   std::function<bool()> soundOn_;
   std::array<std::unique_ptr<Sound>, kCueCount> cues_{};
   std::unique_ptr<Sound> theme_;
+  std::unique_ptr<SoundDecoder> decoder_;
   double masterVolume_ = 1.0;
 };
 

@@ -110,7 +110,8 @@ TEST_F(GameAudioTest, StoppingAllKeepsPositionsAndStoppingThePlayingOnesRewindsO
   EXPECT_EQ(PositionMs(kUnderscore), 150u);
 }
 
-// Opening through the working directory, as the loading thread does.
+// Opening through the working directory on the decoding thread, collected
+// by the loading thread, as the game does.
 class OpenCuesTest : public ::testing::Test {
  protected:
   // A data folder with every cue except `missing`, linked to the generated ones.
@@ -134,7 +135,7 @@ class OpenCuesTest : public ::testing::Test {
   }
 
   ScriptedClock clock;
-  HeadlessAudioDevice device{clock};
+  std::shared_ptr<HeadlessAudioDevice> device = std::make_shared<HeadlessAudioDevice>(clock);
   GameAudio audio{[] { return true; }};
 
  private:
@@ -145,8 +146,8 @@ class OpenCuesTest : public ::testing::Test {
 TEST_F(OpenCuesTest, AMissingFileLeavesOnlyItsCueSilent) {
   MakeFolder("music/Underscore.ogg");
   int progress = 0;
-  audio.OpenCues(device, [&] { ++progress; });
-  audio.OpenTheme(device);
+  audio.StartOpening(device);
+  audio.AwaitCues([&] { ++progress; });
   EXPECT_EQ(progress, kCueCount);
   EXPECT_TRUE(audio.Theme() != nullptr);
   for (unsigned cue = 0; cue < kCueCount; ++cue) EXPECT_EQ(audio.HasCue(cue), cue != kUnderscore) << cue;
@@ -159,7 +160,8 @@ TEST_F(OpenCuesTest, AMissingFileLeavesOnlyItsCueSilent) {
 TEST_F(OpenCuesTest, LoadingFollowsTheLoadOrderAndStopsWhenAsked) {
   MakeFolder("");
   int opened = 0;
-  audio.OpenCues(device, [&] { ++opened; }, [&] { return opened == 33; });
+  audio.StartOpening(device);
+  audio.AwaitCues([&] { ++opened; }, [&] { return opened == 33; });
   EXPECT_EQ(opened, 33);
   // 0-29 first, then the hostile pair and the first legendary cue.
   for (unsigned cue = 0; cue < 30; ++cue) EXPECT_TRUE(audio.HasCue(cue)) << cue;
@@ -176,10 +178,9 @@ TEST_F(OpenCuesTest, LoadingFollowsTheLoadOrderAndStopsWhenAsked) {
 
 TEST_F(OpenCuesTest, WithoutADeviceEverySlotStaysNullAndLoadingStillProgresses) {
   MakeFolder("");
-  HeadlessAudioDevice none(clock, false);
   int progress = 0;
-  audio.OpenCues(none, [&] { ++progress; });
-  audio.OpenTheme(none);
+  audio.StartOpening(std::make_shared<HeadlessAudioDevice>(clock, false));
+  audio.AwaitCues([&] { ++progress; });
   EXPECT_EQ(progress, kCueCount);
   EXPECT_EQ(audio.Theme(), nullptr);
   for (unsigned cue = 0; cue < kCueCount; ++cue) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "game/model/random_sources.h"
 #include "game_app_test_support.h"
 
@@ -178,7 +181,13 @@ TEST_F(TitleScreenTest, TitleThemeStartsOnTheLoadingScreenOnlyWithSoundOn) {
     TestGameApp app(caseFolders);
     app.Model().options.optSound = soundOn ? 1 : 0;
     app.Start();
-    const Sound* theme = app.Audio().Theme();
+    // The theme decodes on a thread of its own; the loading screen starts it
+    // once it is there.
+    const Sound* theme = nullptr;
+    for (int tries = 0; tries < 1000 && theme == nullptr; ++tries) {
+      theme = app.Audio().Theme();
+      if (theme == nullptr) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     ASSERT_NE(theme, nullptr);
     ASSERT_TRUE(app.StepToTitleUpdate(10));
     EXPECT_FALSE(theme->IsPlaying()) << "the logos are silent";

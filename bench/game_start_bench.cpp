@@ -120,10 +120,12 @@ class Watcher final : public Kit::Widget {
         leftLoading_ = true;
       }
       lastState_ = state;
+      // Every present so far showed the loading screen; the first one after
+      // it is gone shows the menu (it may come in the very frame the menu
+      // was added, before this widget's next update).
+      presentsBeforeMenu_ = game_.Presents();
     } else if (game_.MenuShown()) {
-      if (presentsAtMenu_ < 0) {
-        presentsAtMenu_ = game_.Presents();
-      } else if (game_.Presents() > presentsAtMenu_) {
+      if (game_.Presents() > presentsBeforeMenu_) {
         startupMs = MillisecondsSinceProcessStart();
         restStart_ = Clock::now();
         cpuStart_ = std::clock();
@@ -134,7 +136,7 @@ class Watcher final : public Kit::Widget {
   BenchGame& game_;
   Kit::TitleState lastState_ = Kit::TitleState::Loading;
   bool leftLoading_ = false;
-  int presentsAtMenu_ = -1;
+  int presentsBeforeMenu_ = 0;
   Clock::time_point restStart_;
   std::clock_t cpuStart_ = 0;
 };

@@ -275,11 +275,16 @@ bool FrameScheduler::DrawFrame() {
     drew = host_.DrawDirtyWidgets();
   }
   std::uint32_t now = clock_.Ticks();
-  const bool wanted = drew || now - lastPresentTick_ >= kIdlePresentMs || host_.CursorNeedsRedraw();
+  // A frame drawn before its present was due stays owed: its widgets are
+  // clean now and would not ask again, so without this the screen would
+  // show it only at the next idle present.
+  presentOwed_ = presentOwed_ || drew;
+  const bool wanted = presentOwed_ || now - lastPresentTick_ >= kIdlePresentMs || host_.CursorNeedsRedraw();
   if (!wanted || !Reached(now, nextPresentTick_)) {
     lastDrawWasEmpty_ = true;
     return false;
   }
+  presentOwed_ = false;
   ++counters_.draws;
   lastDrawWasEmpty_ = false;
   counters_.drawTimeMs += static_cast<int>(now - start);

@@ -111,6 +111,7 @@ class FrameScheduler {
   double updateFraction_ = 0.0;
   int updatesSinceDraw_ = 0;
   bool updatedSinceDraw_ = true;
+  bool presentOwed_ = false;  // drawn, not yet presented
   bool lastDrawWasEmpty_ = false;
   bool drawing_ = false;
   int loopState_ = kStateMessages;

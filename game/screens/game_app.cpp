@@ -83,6 +83,11 @@ void GameApp::StopLoadingThread() {
   }
 }
 
+// The music decodes on a thread of its own from here on (the working folder
+// is the data folder now), while the window opens, the logos show and the
+// pictures load; the loading thread collects the cues at its end.
+void GameApp::OnBeforeWindowCreated() { audio_.StartOpening(GetPlatform().OpenAudioDevice()); }
+
 void GameApp::Init() {
   AppBase::Init();
   if (IsShuttingDown()) return;
@@ -106,10 +111,6 @@ void GameApp::Init() {
   frames.waitForVSync = true;
   frames.softVSyncInWindow = false;
   SetFrameSettings(frames);
-
-  // The music decodes on a thread of its own while the logos show and the
-  // pictures load; the loading thread collects the cues at its end.
-  audio_.StartOpening(GetPlatform().OpenAudioDevice());
 }
 
 void GameApp::AdvanceLoading() {

@@ -47,6 +47,7 @@ class GameApp : public AppBase, public GameHost {
   // The shell's start-up, then the manifest, the fonts, the loading screen,
   // the screen mode, vertical sync and the title theme. A missing manifest
   // or font ends the program after the error box.
+  void OnBeforeWindowCreated() override;
   void Init() override;
   // On the loading thread: the group "Game", the image table, the 60 cues.
   void LoadResources() override;

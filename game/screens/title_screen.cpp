@@ -75,8 +75,12 @@ void TitleScreen::Update() {
     return;
   }
   Widget::Update();
+  const TitleState before = state_;
   UpdateState(GetUpdateCount());
-  Invalidate();
+  // The pictures stand still; only a new state (or the progress, above)
+  // changes what is on screen, and redrawing the whole screen every update
+  // would take processor time from the loading.
+  if (state_ != before || !drawnOnce_) Invalidate();
 }
 
 void TitleScreen::UpdateState(int now) {
@@ -111,6 +115,7 @@ void TitleScreen::StartTheme() {
 // A skipped logo does not restart the timing: the next one runs out when its
 // predecessor would have.
 void TitleScreen::Skip() {
+  Invalidate();
   switch (state_) {
     case TitleState::SecondLogo:
       state_ = TitleState::FirstLogo;
@@ -133,6 +138,7 @@ MemoryImage* TitleScreen::Logo() const {
 }
 
 void TitleScreen::Draw(Graphics& g) {
+  drawnOnce_ = true;
   if (state_ == TitleState::Loading) {
     DrawLoading(g);
     return;

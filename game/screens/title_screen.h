@@ -66,6 +66,7 @@ class TitleScreen final : public Widget {
   GameApp& app_;
   TitleState state_ = TitleState::FirstLogo;
   bool loadFinished_ = false;
+  bool drawnOnce_ = false;
   bool continueRequested_ = false;
   int stateMark_ = 0;
   std::atomic<bool> redrawRequested_{false};

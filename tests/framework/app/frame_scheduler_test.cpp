@@ -122,6 +122,24 @@ TEST(FrameScheduler, WhileLoadingPresentsAreSpaced50msApartThenLoadingCompletesO
   EXPECT_EQ(later[later.size() - 1] - later[later.size() - 2], 10u);
 }
 
+// A widget drawn between two spaced presents (the loading screen handing
+// over to the menu) is shown at the next allowed present, not a second later.
+TEST(FrameScheduler, AFrameDrawnBeforeItsPresentIsDueIsPresentedWhenItIs) {
+  SchedulerRig rig;
+  rig.flags.loadingCompleted = false;
+  rig.flags.loadingThreadStarted = true;
+  rig.flags.loadingThrottle = true;
+  const std::uint32_t start = rig.clock.now;
+  rig.StepsUntil([&] { return rig.CountOf('D') == 1; });
+  ASSERT_EQ(rig.log.TimesOf('D')[0], start);
+
+  // Drawn once at start + 10 (presents are 50 ms apart), clean from then on.
+  rig.StepsUntil([&] { return rig.host.drawCalls >= 2; });
+  rig.host.dirty = false;
+  rig.StepsUntil([&] { return rig.clock.now >= start + 200; });
+  EXPECT_EQ(rig.log.TimesOf('D'), (std::vector<std::uint32_t>{start, start + 50}));
+}
+
 TEST(FrameScheduler, IdleSuspensionStopsUpdatesAndDrawsButKeepsPumpingAndSleeping) {
   SchedulerRig rig;
   rig.flags.idleSuspended = true;

@@ -33,7 +33,7 @@ std::filesystem::path DefaultPlayerFolder() {
 GameApp::GameApp(GameAppSetup setup)
     : AppBase(std::move(setup.platform)),
       audio_([this] { return model_ != nullptr && model_->options.optSound != 0; }),
-      model_(std::make_unique<GameModel>(messages_, audio_)) {
+      model_(std::make_unique<GameModel>(messages_, ruleCues_)) {
   productName = "Oxtrekka!";
   windowTitle = productName;
   settingsKey = "OxtrekkaPC";
@@ -59,6 +59,7 @@ GameApp::GameApp(GameAppSetup setup)
   model.loadPlayerFile();
 
   board_ = std::make_unique<Board>(*this);
+  ruleCues_.SetMusic(&board_->Music());
   board_->SetBounds(0, 0, kScreenWidth, kScreenHeight);
 }
 
@@ -67,6 +68,7 @@ GameApp::~GameApp() {
   model_->savePlayerFile();
   // The Board closes the log as it leaves the manager.
   GetWidgetManager().RemoveAllChildren(false, false);
+  ruleCues_.SetMusic(nullptr);
   board_.reset();
   ResourceManager& resources = GetResourceManager();
   resources.UnloadGroup(std::string(kManifestGroupInit));

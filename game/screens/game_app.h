@@ -17,6 +17,7 @@
 #include "game/model/game_model.h"
 #include "game/screens/board.h"
 #include "game/screens/game_audio.h"
+#include "game/screens/rule_cue_player.h"
 #include "game/screens/game_host.h"
 #include "game/screens/game_images.h"
 #include "game/screens/title_screen.h"
@@ -101,6 +102,7 @@ class GameApp : public AppBase, public GameHost {
   MessageTable messages_;
   GameImages images_;
   GameAudio audio_;
+  RuleCuePlayer ruleCues_{audio_};
   std::unique_ptr<GameModel> model_;
   std::unique_ptr<Board> board_;
   std::unique_ptr<TitleScreen> titleScreen_;

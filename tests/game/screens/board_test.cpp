@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/screens/audio_cues.h"
+#include "tests/game/screens/board_cue_support.h"
 #include "tests/game/screens/board_test_support.h"
 
 namespace Kit::testing {
@@ -24,6 +26,29 @@ TEST_F(BoardRouting, AnInactiveWindowStopsEveryUpdate) {
   host.inactive = false;
   Updates(42);
   EXPECT_TRUE(board.TerritoriesBlink());
+}
+
+}  // namespace
+}  // namespace Kit::testing
+
+namespace Kit::testing {
+namespace {
+
+// The rules ask for their cues through the music rules: a win cue and the
+// winter cue, left silent by an earlier fade, play again at full level.
+using RuleCues = BoardTest;
+
+TEST_F(RuleCues, WinAndWinterCuesFromTheRulesPlayAtFullLevelFromTheStart) {
+  BoardCues cues(host.audio);
+  for (const int cue : {38, kCueWinter, 20}) {
+    SCOPED_TRACE(cue);
+    HeadlessSound& sound = cues.Load(cue);
+    host.audio.SetCueVolume(static_cast<unsigned>(cue), 0.0);
+    host.model.playCue(cue);
+    EXPECT_TRUE(sound.IsPlaying());
+    // An ordinary cue keeps the level it was given.
+    EXPECT_DOUBLE_EQ(host.audio.GetCueVolume(static_cast<unsigned>(cue)), cue == 20 ? 0.0 : 1.0);
+  }
 }
 
 }  // namespace

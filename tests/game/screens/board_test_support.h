@@ -21,6 +21,7 @@
 #include "framework/widgets/widget_host.h"
 #include "framework/widgets/widget_manager.h"
 #include "game/model/game_model.h"
+#include "game/screens/rule_cue_player.h"
 #include "game/screens/board.h"
 #include "game/screens/game_audio.h"
 #include "game/screens/game_host.h"
@@ -56,7 +57,7 @@ inline const GameImages& SharedGameImages() {
 
 class TestHost final : public GameHost, public WidgetHost {
  public:
-  TestHost() : model(messages, audio) {
+  TestHost() : model(messages, ruleCues) {
     for (std::size_t n = 0; n < kMessageCount; ++n) messages.set(static_cast<int>(n), std::string(kDefaultMessages[n]));
     model.resetProgress();
     model.options.optSound = 1;
@@ -82,6 +83,7 @@ class TestHost final : public GameHost, public WidgetHost {
   HeadlessPlatform platform;
   MessageTable messages;
   GameAudio audio{[this] { return model.options.optSound != 0; }};
+  RuleCuePlayer ruleCues{audio};
   GameModel model;
   int cursor = 0;
   std::vector<bool> displayModes;
@@ -95,6 +97,7 @@ class BoardTest : public ::testing::Test {
  protected:
   BoardTest() {
     board.SetBounds(0, 0, 800, 600);
+    host.ruleCues.SetMusic(&board.Music());
     manager.AddChild(&board);
     manager.SetFocusTo(&board);
   }

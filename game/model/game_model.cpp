@@ -138,6 +138,11 @@ void GameModel::startJourney() {
   townWinters = 0;
   winterStrikes = 0;
   finalScore = 0;
+  // The last journey's score must not show through a new arrival's tally.
+  scoreParts = {};
+  tallyRemaining = {};
+  tallyIndex = 0;
+  tallyPhase = 0;
   placeWagonOnStart();
 
   recomputeLoad();
@@ -161,9 +166,10 @@ void GameModel::startJourney() {
 void GameModel::chooseWagonMaster(WagonMaster master) {
   wagonMaster = master;
   const WagonMasterInfo& info = kWagonMasters[static_cast<std::size_t>(master)];
-  money = saturatingAdd(money, info.bonusMoney);
-  food = saturatingAdd(food, info.bonusFood);
-  turns = saturatingAdd(turns, info.bonusTurns);
+  // The bonus is a gain like any other: the status bar lights it.
+  if (info.bonusMoney > 0) gain(Quantity::Money, info.bonusMoney);
+  if (info.bonusFood > 0) gain(Quantity::Food, info.bonusFood);
+  if (info.bonusTurns > 0) gain(Quantity::Turns, info.bonusTurns);
   recomputeLoad();
   showPanel(tutorialOn ? kPanelTutorialMap : kPanelMap);
 }

@@ -146,11 +146,10 @@ void serveTrouble(GameModel& model, int code) {
     return;
   }
   const SingleLoss* single = findByCode(kSingleLosses, code);
-  const bool takesLastWagon =
-      single != nullptr && single->quantity == Quantity::Wagons && model.wagons <= single->amount;
-  // The lost journey has its own cue; every other trouble draws its bad-news
-  // cue before any amount is drawn.
-  if (!takesLastWagon) playBadNews(model);
+  // Every trouble draws its bad-news cue before any amount is drawn, the one
+  // that takes the last wagon too (the lost journey then adds its own cue,
+  // as a failed ford does).
+  playBadNews(model);
   std::string text = single != nullptr ? takeSingleLoss(model, *single) : takeListedLosses(model, code);
   if (model.wagons <= 0) {
     model.eventMessage = std::move(text);  // stays the text of the loss

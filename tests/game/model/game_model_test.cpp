@@ -31,15 +31,18 @@ TEST_F(GameModelTest, StartingQuantitiesByLevelAndMaster) {
     Difficulty level;
     WagonMaster master;
     std::int32_t turns, food, money, settlers, wagons, capacity;
+    // Food, wagons, turns, money, settlers: the bonus lights its quantity.
+    std::array<int, 5> marks;
   };
+  constexpr std::array<int, 5> kNone{2, 2, 2, 2, 2};
   const Case cases[] = {
-      {Difficulty::Easy, WagonMaster::BankerBen, 450, 275, 200, 20, 5, 500},
-      {Difficulty::Medium, WagonMaster::FarmerFran, 300, 225, 100, 10, 3, 300},
-      {Difficulty::Hard, WagonMaster::BankerBen, 300, 75, 100, 5, 2, 200},
-      {Difficulty::Easy, WagonMaster::PathfinderPete, 600, 275, 150, 20, 5, 500},
-      {Difficulty::Hard, WagonMaster::RangerRita, 300, 75, 50, 5, 2, 200},
-      {Difficulty::Medium, WagonMaster::WagoneerWally, 300, 175, 100, 10, 3, 375},
-      {Difficulty::Hard, WagonMaster::LuckyLucy, 300, 75, 50, 5, 2, 200},
+      {Difficulty::Easy, WagonMaster::BankerBen, 450, 275, 200, 20, 5, 500, {2, 2, 2, 1, 2}},
+      {Difficulty::Medium, WagonMaster::FarmerFran, 300, 225, 100, 10, 3, 300, {1, 2, 2, 2, 2}},
+      {Difficulty::Hard, WagonMaster::BankerBen, 300, 75, 100, 5, 2, 200, {2, 2, 2, 1, 2}},
+      {Difficulty::Easy, WagonMaster::PathfinderPete, 600, 275, 150, 20, 5, 500, {2, 2, 1, 2, 2}},
+      {Difficulty::Hard, WagonMaster::RangerRita, 300, 75, 50, 5, 2, 200, kNone},
+      {Difficulty::Medium, WagonMaster::WagoneerWally, 300, 175, 100, 10, 3, 375, kNone},
+      {Difficulty::Hard, WagonMaster::LuckyLucy, 300, 75, 50, 5, 2, 200, kNone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.level) * 10 + static_cast<int>(c.master));
@@ -52,8 +55,24 @@ TEST_F(GameModelTest, StartingQuantitiesByLevelAndMaster) {
     EXPECT_EQ(model.capacity, c.capacity);
     EXPECT_EQ(model.weight, 5 * c.settlers + c.food);
     EXPECT_EQ(model.panelState, kPanelMap);
-    EXPECT_EQ(model.changeMark, (std::array<int, 5>{2, 2, 2, 2, 2}));
+    EXPECT_EQ(model.changeMark, c.marks);
   }
+}
+
+TEST_F(GameModelTest, ANewJourneyForgetsTheLastOnesScore) {
+  start(Difficulty::Easy, WagonMaster::BankerBen);
+  model.scoreParts.fill(700);
+  model.tallyRemaining.fill(300);
+  model.tallyIndex = 4;
+  model.tallyPhase = 2;
+  model.finalScore = 4200;
+  model.startJourney();
+  EXPECT_EQ(model.changeMark, (std::array<int, 5>{2, 2, 2, 2, 2}));
+  EXPECT_EQ(model.scoreParts, ScoreParts{});
+  EXPECT_EQ(model.tallyRemaining, ScoreParts{});
+  EXPECT_EQ(model.tallyIndex, 0);
+  EXPECT_EQ(model.tallyPhase, 0);
+  EXPECT_EQ(model.finalScore, 0);
 }
 
 TEST_F(GameModelTest, TerritoryRewardsAreAddedBeforeTheMaster) {

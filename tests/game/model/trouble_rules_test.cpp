@@ -684,8 +684,11 @@ TEST_F(TroubleEventTest, LosingTheLastWagonLosesTheJourney) {
   serve(100);
   EXPECT_EQ(model.wagons, 0);
   EXPECT_EQ(model.panelState, kPanelLost);
-  // Only the lost-game cue: no bad-news cue on top of it.
-  EXPECT_EQ(harness.cues.played, std::vector<int>{kCueLost});
+  // The bad news of the rock, then the lost journey's own cue.
+  ASSERT_EQ(harness.cues.played.size(), 2u);
+  EXPECT_GE(harness.cues.played[0], 10);
+  EXPECT_LE(harness.cues.played[0], 19);
+  EXPECT_EQ(harness.cues.played[1], kCueLost);
   EXPECT_EQ(model.eventMessage, "You hit a rock which damaged your wagon irreparably. Now you have 0 left.");
   EXPECT_TRUE(model.resultIsBad);
   EXPECT_EQ(model.capacity, 0);
@@ -700,7 +703,8 @@ TEST_F(TroubleRollTest, ARockOnTheRoadCanEndTheJourney) {
   rollOn(kMountains, 1);
   EXPECT_EQ(model.wagons, 0);
   EXPECT_EQ(model.panelState, kPanelLost);
-  EXPECT_EQ(harness.cues.played, std::vector<int>{kCueLost});
+  ASSERT_EQ(harness.cues.played.size(), 2u);
+  EXPECT_EQ(harness.cues.played[1], kCueLost);
 }
 
 }  // namespace

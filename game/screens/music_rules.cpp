@@ -21,6 +21,7 @@ constexpr int kCueWinterInTown1 = 31;
 constexpr int kCueWinterInTown2 = 32;
 constexpr std::array<int, 3> kWinCues = {38, 39, 40};  // the order the score fade looks at them
 constexpr int kCueUnderscore = 41;
+constexpr int kCueHooves = 42;
 constexpr int kCueHostile = 55;
 constexpr int kCueTradingPost = 58;
 constexpr int kCueTerritories = 59;
@@ -119,6 +120,7 @@ void MusicRules::UpdateTerritoriesMusic(bool onTerritories) {
 void MusicRules::UpdateJourney(GameModel& model, int updateCount) {
   const int panel = model.panelState;
   UpdateMapUnderscore(panel, updateCount);
+  UpdateHooves(model, panel);
   UpdateStoreMusic(model, panel, updateCount);
   UpdateTradingPost(model, panel);
   UpdateHostileUnderscore(model, panel);
@@ -127,6 +129,16 @@ void MusicRules::UpdateJourney(GameModel& model, int updateCount) {
   UpdateScore(panel);
   // Last, so that nothing above restarts the underscore under a ducking cue.
   DuckMapUnderscore();
+}
+
+// The hooves clop while the wagon walks on the map: the short loop starts
+// again each time it ends, and stops (rewound) when the wagon does.
+void MusicRules::UpdateHooves(const GameModel& model, int panel) {
+  if (panel == kPanelMap && model.moving) {
+    audio_.PlayCue(Index(kCueHooves));
+  } else if (audio_.IsCuePlaying(Index(kCueHooves))) {
+    audio_.StopCue(Index(kCueHooves), true);
+  }
 }
 
 void MusicRules::UpdateMapUnderscore(int panel, int updateCount) {

@@ -54,6 +54,7 @@ class MusicRules {
  private:
   void FadeTheme(double& level);
   void UpdateMapUnderscore(int panel, int updateCount);
+  void UpdateHooves(const GameModel& model, int panel);
   void UpdateStoreMusic(const GameModel& model, int panel, int updateCount);
   void UpdateTradingPost(const GameModel& model, int panel);
   void UpdateHostileUnderscore(const GameModel& model, int panel);

@@ -138,6 +138,26 @@ TEST_F(MusicRulesTest, MapUnderscoreFollowsItsFlagEvery3000Updates) {
   }
 }
 
+TEST_F(MusicRulesTest, HoovesClopWhileTheWagonWalksOnTheMapAndStopRewound) {
+  constexpr int kHooves = 42;
+  Run(5);
+  EXPECT_FALSE(Playing(kHooves));
+  model.moving = true;
+  Run(1);
+  EXPECT_TRUE(Playing(kHooves));
+  clock.Advance(300);
+  model.panelState = 268;  // an event stops the walk's sound
+  Run(1);
+  EXPECT_FALSE(Playing(kHooves));
+  EXPECT_EQ(PositionMs(kHooves), 0u);
+  model.panelState = kPanelMap;
+  Run(1);
+  EXPECT_TRUE(Playing(kHooves));
+  model.moving = false;
+  Run(1);
+  EXPECT_FALSE(Playing(kHooves));
+}
+
 TEST_F(MusicRulesTest, MapUnderscoreFadesOnOtherPanelsAndItsFlagClearsWhenItStops) {
   audio.SetCueVolume(kUnderscore, 0.0);
   RunUntil(4000);

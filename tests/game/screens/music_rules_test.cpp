@@ -183,6 +183,7 @@ struct DuckingCase {
 class DuckingTest : public MusicRulesTest, public ::testing::WithParamInterface<DuckingCase> {};
 
 TEST_P(DuckingTest, TheseCuesSilenceTheMapUnderscore) {
+  model.moving = true;  // the wagon walks: the hooves' own rule keeps them playing
   At(3000);
   ASSERT_TRUE(Playing(kUnderscore));
   Play(GetParam().cue, 1.0);

@@ -339,6 +339,9 @@ class AppBase : public ButtonListener, public DialogListener, public DialogHost 
   virtual void OnPresentFailed();
   // Deletes the widgets queued for deletion at the current depth or deeper.
   void FlushDeletedWidgets();
+  // Shows the "FATAL ERROR" box (standard error without a display) and ends
+  // the process at once with `code`.
+  [[noreturn]] void FatalExit(std::string_view text, int code);
 
   LoopFlags loop_;
 
@@ -382,7 +385,6 @@ class AppBase : public ButtonListener, public DialogListener, public DialogHost 
   void WriteRunStatistics() const;
   ErrorLog& GetErrorLog();
   FatalErrors& GetFatalErrors();
-  [[noreturn]] void FatalExit(std::string_view text, int code);
 
   // Window and display helpers.
   void ChooseScreenMode();

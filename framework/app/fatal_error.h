@@ -17,6 +17,7 @@ enum class ExitCode : int {
   StartupRefused = 0,   // missing libraries, a second instance, a bad parameter
   ResourceError = 0,    // the resource manifest could not be loaded
   UnusableDisplay = 1,  // no display mode could be set up
+  MissingData = 1,      // no data folder beside the program or under its prefix
 };
 
 // Ends the process at once with `code`, flushing the standard streams only.

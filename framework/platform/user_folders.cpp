@@ -87,6 +87,10 @@ std::filesystem::path StateHome(const EnvironmentLookup& environment) {
   return AbsoluteVariable(environment, "XDG_STATE_HOME").value_or(HomeDirectory(environment) / ".local" / "state");
 }
 
+std::filesystem::path DataHome(const EnvironmentLookup& environment) {
+  return AbsoluteVariable(environment, "XDG_DATA_HOME").value_or(HomeDirectory(environment) / ".local" / "share");
+}
+
 std::filesystem::path RuntimeDirectory(const EnvironmentLookup& environment) {
   const std::optional<std::filesystem::path> runtime = AbsoluteVariable(environment, "XDG_RUNTIME_DIR");
   return runtime && IsDirectory(*runtime) ? *runtime : std::filesystem::path();

@@ -26,6 +26,8 @@ std::filesystem::path HomeDirectory(const EnvironmentLookup& environment);
 std::filesystem::path ConfigHome(const EnvironmentLookup& environment);
 // $XDG_STATE_HOME, else ~/.local/state.
 std::filesystem::path StateHome(const EnvironmentLookup& environment);
+// $XDG_DATA_HOME, else ~/.local/share.
+std::filesystem::path DataHome(const EnvironmentLookup& environment);
 // $XDG_RUNTIME_DIR when it names an existing folder, else empty.
 std::filesystem::path RuntimeDirectory(const EnvironmentLookup& environment);
 

@@ -2,9 +2,11 @@
 // work, leaving the loading screen, the close question and destruction.
 #include "game/screens/game_app.h"
 
+#include <array>
 #include <chrono>
 #include <thread>
 
+#include "framework/app/fatal_error.h"
 #include "framework/platform/debug_output.h"
 #include "framework/platform/user_folders.h"
 
@@ -17,11 +19,31 @@ constexpr std::string_view kManifestGroupGame = "Game";
 // Beyond the group "Game": one step for the image table, one per cue.
 constexpr int kLoadingStepsAfterGroup = 1 + kCueCount;
 constexpr std::string_view kPlayerFolderName = "OxtrekkaPC";
+// Where installed data is, from the installed program's folder.
+#ifndef OXTREKKA_DATA_FROM_PROGRAM
+#define OXTREKKA_DATA_FROM_PROGRAM "../share/oxtrekka"
+#endif
+constexpr std::string_view kInstalledData = OXTREKKA_DATA_FROM_PROGRAM;
+// Files of which one tells the data folder: the manifest or the package file.
+constexpr std::array<std::string_view, 2> kDataMarkers = {"properties/resources.xml", "main.pak"};
 
 std::filesystem::path DefaultTextFolder() {
   std::error_code error;
   std::filesystem::path folder = std::filesystem::current_path(error);
   return error ? std::filesystem::path(".") : folder;
+}
+
+// Installed, the program's folder is shared and read-only, and the folder it
+// was started in belongs to whoever started it: the texts live with the
+// user's data. Run from a build tree or a portable folder, they live in the
+// folder it was started in.
+std::filesystem::path DefaultTextFolder(const DataFolderSearch& data) {
+  if (!data.installed) return DefaultTextFolder();
+  std::filesystem::path folder = DataHome(ProcessEnvironment()) / std::string(kPlayerFolderName);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) DebugOutput("cannot create " + folder.string() + ": " + error.message());
+  return folder;
 }
 
 std::filesystem::path DefaultPlayerFolder() {
@@ -46,7 +68,15 @@ GameApp::GameApp(GameAppSetup setup)
   autoAcceleration = true;
   GetFrameSettings().vsyncPacedUpdates = true;
 
-  messages_.LoadFromDirectory(setup.textFolder.value_or(DefaultTextFolder()));
+  dataSearch_ = FindDataFolder(programDirectory, kInstalledData, kDataMarkers);
+  if (setup.textFolder) {
+    messages_.LoadFromDirectory(*setup.textFolder);
+  } else if (dataSearch_.folder) {
+    messages_.LoadFromDirectory(DefaultTextFolder(dataSearch_));
+  } else {
+    // Init ends the program saying where it looked; nothing is written meanwhile.
+    messages_.UseDefaults();
+  }
 
   GameModel& model = *model_;
   model.resetProgress();
@@ -88,6 +118,17 @@ void GameApp::StopLoadingThread() {
 // The music decodes on a thread of its own from here on (the working folder
 // is the data folder now), while the window opens, the logos show and the
 // pictures load; the loading thread collects the cues at its end.
+bool GameApp::OverrideWorkingDirectory(const std::string& directory) {
+  if (directory != programDirectory) return false;
+  if (!dataSearch_.folder) {
+    FatalExit(DescribeMissingData(dataSearch_, kDataMarkers), static_cast<int>(ExitCode::MissingData));
+  }
+  std::error_code error;
+  std::filesystem::current_path(*dataSearch_.folder, error);
+  if (error) DebugOutput("cannot change to " + dataSearch_.folder->string() + ": " + error.message());
+  return true;
+}
+
 void GameApp::OnBeforeWindowCreated() { audio_.StartOpening(GetPlatform().OpenAudioDevice()); }
 
 void GameApp::Init() {

@@ -17,6 +17,7 @@
 #include "game/model/game_model.h"
 #include "game/screens/board.h"
 #include "game/screens/game_audio.h"
+#include "framework/app/data_folder.h"
 #include "game/screens/rule_cue_player.h"
 #include "game/screens/game_host.h"
 #include "game/screens/game_images.h"
@@ -29,7 +30,8 @@ namespace Kit {
 // may stay empty for the defaults.
 struct GameAppSetup {
   std::unique_ptr<Platform> platform;  // null: chosen from OXTREKKA_PLATFORM
-  // The folder of "game.dat"; by default the current directory at start.
+  // The folder of "game.dat"; by default the current directory at start,
+  // or, for an installed game, $XDG_DATA_HOME/OxtrekkaPC.
   std::optional<std::filesystem::path> textFolder;
   // The folder of the player file and the log; by default the user's
   // documents folder's "OxtrekkaPC".
@@ -69,6 +71,10 @@ class GameApp : public AppBase, public GameHost {
   void OnAppFocusGained() override { appInactive_ = false; }
   void OnAppFocusLost() override { appInactive_ = true; }
   void OnTerminationRequested() override { ConfirmExit(); }
+  // The data folder becomes the working directory, found beside the program
+  // or under its installation prefix; without one the program ends saying
+  // where it looked. A folder named by -changedir is taken as it is.
+  bool OverrideWorkingDirectory(const std::string& directory) override;
 
   // ---- GameHost ----------------------------------------------------------
   GameModel& Model() override { return *model_; }
@@ -99,6 +105,7 @@ class GameApp : public AppBase, public GameHost {
   // is destroyed without having run to its end has one).
   void StopLoadingThread();
 
+  DataFolderSearch dataSearch_;
   MessageTable messages_;
   GameImages images_;
   GameAudio audio_;

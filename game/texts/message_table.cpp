@@ -85,10 +85,14 @@ int MessageTable::WriteMessageOverrides(const std::filesystem::path& file) const
   return 0;
 }
 
-int MessageTable::ResetMessagesToDefaults(const std::filesystem::path& file) {
+void MessageTable::UseDefaults() {
   for (std::size_t n = 0; n < kMessageCount; ++n) {
     entries_[n] = std::string(kDefaultMessages[n]);
   }
+}
+
+int MessageTable::ResetMessagesToDefaults(const std::filesystem::path& file) {
+  UseDefaults();
   return WriteMessageOverrides(file);
 }
 

@@ -30,6 +30,8 @@ class MessageTable {
   int ReadMessageOverrides(const std::filesystem::path& file);
   // 0 written, 1 the file cannot be created or a byte cannot be written.
   int WriteMessageOverrides(const std::filesystem::path& file) const;
+  // Every default into the table, writing nothing.
+  void UseDefaults();
   // Every default into the table, then writes the file; returns its result.
   int ResetMessagesToDefaults(const std::filesystem::path& file);
 

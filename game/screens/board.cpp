@@ -1,5 +1,7 @@
 #include "game/screens/board.h"
 
+#include <algorithm>
+
 #include "framework/graphics/graphics.h"
 #include "framework/widgets/widget_manager.h"
 #include "game/model/game_model.h"
@@ -136,8 +138,9 @@ void Board::Update() {
 // The menus stand still between inputs: redrawing them every update would
 // keep the processor busy for a picture that did not change.
 void Board::InvalidateIfChanged() {
+  const bool journeyChanged = Screen() == BoardScreen::Journey && JourneyPictureChanged();
   const bool animated = IsAnimated(Screen());
-  if (animated || redrawWanted_ || Screen() != drawnScreen_ || resetScoresDisabled_ != drawnResetDisabled_) {
+  if (animated || journeyChanged || redrawWanted_ || Screen() != drawnScreen_ || resetScoresDisabled_ != drawnResetDisabled_) {
     Invalidate();
   }
   redrawWanted_ = false;
@@ -146,7 +149,33 @@ void Board::InvalidateIfChanged() {
 }
 
 bool Board::IsAnimated(BoardScreen screen) {
-  return screen == BoardScreen::Journey || screen == BoardScreen::HowToPlay || screen == BoardScreen::Territories;
+  return screen == BoardScreen::HowToPlay || screen == BoardScreen::Territories;
+}
+
+// The journey's panels change their picture with the model, the pointer and
+// the clock in more ways than a list of them would keep up with, so the
+// picture itself is the judge: drawn off screen (a fraction of a millisecond)
+// while no redraw is due, and compared with the last one that differed. A standing wagon's map then
+// costs a present only when something on it moves or blinks.
+bool Board::JourneyPictureChanged() {
+  if (width <= 0 || height <= 0) return true;
+  // A redraw is due anyway: what it shows is not known here, so the first
+  // picture after it counts as changed (one redraw more, none missed).
+  if (dirty) {
+    journeyShown_.clear();
+    return false;
+  }
+  if (journeyProbe_.GetWidth() != width || journeyProbe_.GetHeight() != height) {
+    journeyProbe_.Create(width, height);
+    journeyShown_.clear();
+  }
+  Graphics g(&journeyProbe_);
+  Draw(g);
+  const std::uint32_t* bits = journeyProbe_.GetBits();
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (journeyShown_.size() == count && std::equal(bits, bits + count, journeyShown_.begin())) return false;
+  journeyShown_.assign(bits, bits + count);
+  return true;
 }
 
 void Board::RouteAfterJourney() {

@@ -7,7 +7,9 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
+#include "framework/graphics/memory_image.h"
 #include "framework/widgets/widget.h"
 #include "game/screens/board_screen.h"
 #include "game/screens/game_host.h"
@@ -109,6 +111,7 @@ class Board : public Widget {
   // input, on a new screen, and every update of the animated screens.
   void InvalidateIfChanged();
   static bool IsAnimated(BoardScreen screen);
+  bool JourneyPictureChanged();
 
   GameHost& host_;
   MusicRules music_;
@@ -133,6 +136,10 @@ class Board : public Widget {
   bool resetScoresDisabled_ = true;
   int selectedSlot_ = 0;
   bool redrawWanted_ = true;
+  // The journey's picture drawn off screen each update, and the last one
+  // that differed: the screen is redrawn only when the picture changes.
+  MemoryImage journeyProbe_;
+  std::vector<std::uint32_t> journeyShown_;
   BoardScreen drawnScreen_ = BoardScreen::MainMenu;
   bool drawnResetDisabled_ = true;
 };

@@ -1,5 +1,6 @@
 #include "game/screens/map_panel.h"
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -80,6 +81,32 @@ TEST_F(MapPanelTest, TheJourneyOpensOnTheMapWithTheSelectorOnTheWagon) {
   EXPECT_EQ(Model().selectorTile, Model().wagonTile);
   EXPECT_EQ(Panel().MapView(), Rect(0, 0, Bar().Left(), 600));
   EXPECT_GT(Bar().Left(), 400);
+}
+
+// The screen is redrawn only when the map's picture changes, and what it
+// shows after every update is the picture of that moment, never a stale one.
+TEST_F(MapPanelTest, TheStandingMapIsRedrawnOnlyWhenItsPictureChangesAndNeverShowsAStaleOne) {
+  MemoryImage screen;
+  screen.Create(800, 600);
+  manager.SetBackBuffer(&screen);
+  Updates(1);
+  manager.DrawScreen();
+  constexpr int kUpdates = 240;
+  int redraws = 0;
+  for (int i = 0; i < kUpdates; ++i) {
+    Updates(1);
+    if (manager.DrawScreen()) ++redraws;
+    MemoryImage& now = Frame();
+    ASSERT_TRUE(std::equal(now.GetBits(), now.GetBits() + 800 * 600, screen.GetBits()))
+        << "the screen does not show the picture after update " << i;
+  }
+  manager.SetBackBuffer(nullptr);
+  EXPECT_GT(redraws, 0) << "the selector's blink must still show";
+  EXPECT_LT(redraws, kUpdates / 4) << "a standing map was redrawn on most updates";
+  // A move of the pointer over another tile is drawn at once.
+  Move(100, 100);
+  Updates(1);
+  EXPECT_TRUE(board.dirty);
 }
 
 // ---- the selector -------------------------------------------------------------

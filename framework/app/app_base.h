@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "framework/app/loop_flags.h"
 #include "framework/app/message_queue.h"
 #include "framework/app/music_player.h"
+#include "framework/app/screenshot_writer.h"
 #include "framework/app/settings_store.h"
 #include "framework/app/sound_manager.h"
 #include "framework/app/text_table.h"
@@ -253,6 +255,12 @@ class AppBase : public ButtonListener, public DialogListener, public DialogHost 
   ResourceManager& GetResourceManager() { return *resourceManager_; }
   Platform& GetPlatform() { return *platform_; }
   DDImage& GetBackBuffer() { return backBuffer_; }
+  // F12: the back buffer as a PNG in <pictures folder>/<screenshotFolder>/,
+  // written off the main thread. Returns the file, empty when there is no
+  // frame yet.
+  std::filesystem::path TakeScreenshot();
+  // Waits for the screenshots being written; the errors met, if any.
+  std::vector<std::string> FinishScreenshots();
   bool IsHardwareAccelerated() const override { return accelerated_; }
   std::unique_ptr<Font> CreateSystemFont(std::string_view face, int pointSize) override;
   // Deleted once the loop is back at the current step depth or shallower.
@@ -312,6 +320,9 @@ class AppBase : public ButtonListener, public DialogListener, public DialogHost 
   // Image file of the window icon, relative to the working directory; every
   // window gets it. Empty: the system's default icon.
   std::string windowIconPath;
+  // The screenshots' folder under the pictures folder and their file names'
+  // start; empty: the product name.
+  std::string screenshotName;
   bool windowedRequested = true;
   int preferredX = -1;  // last windowed position (outer top-left); -1 centres
   int preferredY = -1;
@@ -432,6 +443,7 @@ class AppBase : public ButtonListener, public DialogListener, public DialogHost 
   std::unique_ptr<MusicPlayer> musicPlayer_;
   std::unique_ptr<ResourceManager> resourceManager_;
   DDImage backBuffer_;
+  std::unique_ptr<ScreenshotWriter> screenshots_;
   std::unique_ptr<WidgetManager> widgetManager_;
   std::map<int, std::unique_ptr<Dialog>> dialogs_;
   std::vector<Dialog*> dialogOrder_;

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 
+#include "framework/platform/debug_output.h"
+#include "framework/platform/user_folders.h"
 #include "framework/platform/web_address.h"
 #include "framework/widgets/input_codes.h"
 
@@ -14,6 +17,7 @@ namespace Kit {
 namespace {
 
 constexpr int kVkF11 = VK_F1 + 10;
+constexpr int kVkF12 = VK_F1 + 11;
 // A pending web address: timer messages must have been arriving without a
 // gap this long for this long before its outcome is judged.
 constexpr std::uint32_t kTimerGapMs = 501;
@@ -208,7 +212,29 @@ void AppBase::HandleKeyDown(const PlatformMessage& message) {
     }
     return;
   }
+  if (message.message == WM_KEYDOWN && key == kVkF12) {
+    if ((message.lParam & KEY_WAS_DOWN) == 0) TakeScreenshot();
+    return;
+  }
   widgetManager_->OnKeyDown(key);
+}
+
+std::filesystem::path AppBase::TakeScreenshot() {
+  if (!backBuffer_.HasBits() || backBuffer_.GetWidth() <= 0 || backBuffer_.GetHeight() <= 0) return {};
+  const std::string name = screenshotName.empty() ? productName : screenshotName;
+  if (!screenshots_) {
+    screenshots_ = std::make_unique<ScreenshotWriter>(PicturesFolder(ProcessEnvironment()) / name, name);
+  }
+  for (const std::string& error : screenshots_->Wait(false)) DebugOutput("screenshot: " + error);
+  const std::filesystem::path file =
+      screenshots_->Save(backBuffer_.GetBits(), backBuffer_.GetWidth(), backBuffer_.GetHeight(),
+                         backBuffer_.GetPitch() / 4, std::chrono::system_clock::now());
+  DebugOutput("screenshot: " + file.string());
+  return file;
+}
+
+std::vector<std::string> AppBase::FinishScreenshots() {
+  return screenshots_ ? screenshots_->Wait(true) : std::vector<std::string>{};
 }
 
 // Key-ups that will never come (the window was replaced or a box took the

@@ -119,16 +119,28 @@ std::optional<std::filesystem::path> ReadUserDirsEntry(std::string_view fileText
   return result;
 }
 
-std::filesystem::path DocumentsFolder(const EnvironmentLookup& environment) {
-  const std::filesystem::path home = HomeDirectory(environment);
+namespace {
+
+std::optional<std::filesystem::path> UserDirsEntry(const EnvironmentLookup& environment, std::string_view key) {
   std::ifstream file(ConfigHome(environment) / "user-dirs.dirs");
-  if (file) {
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (auto documents = ReadUserDirsEntry(text.str(), "XDG_DOCUMENTS_DIR", home)) return *documents;
-  }
+  if (!file) return std::nullopt;
+  std::ostringstream text;
+  text << file.rdbuf();
+  return ReadUserDirsEntry(text.str(), key, HomeDirectory(environment));
+}
+
+}  // namespace
+
+std::filesystem::path DocumentsFolder(const EnvironmentLookup& environment) {
+  if (auto documents = UserDirsEntry(environment, "XDG_DOCUMENTS_DIR")) return *documents;
+  const std::filesystem::path home = HomeDirectory(environment);
   if (IsDirectory(home / "Documents")) return home / "Documents";
   return home;
+}
+
+std::filesystem::path PicturesFolder(const EnvironmentLookup& environment) {
+  if (auto pictures = UserDirsEntry(environment, "XDG_PICTURES_DIR")) return *pictures;
+  return HomeDirectory(environment) / "Pictures";
 }
 
 }  // namespace Kit

@@ -36,6 +36,10 @@ std::filesystem::path RuntimeDirectory(const EnvironmentLookup& environment);
 // else $HOME.
 std::filesystem::path DocumentsFolder(const EnvironmentLookup& environment);
 
+// The user's pictures folder: XDG_PICTURES_DIR from
+// <config home>/user-dirs.dirs, else $HOME/Pictures (made when needed).
+std::filesystem::path PicturesFolder(const EnvironmentLookup& environment);
+
 // The value of one "XDG_<NAME>_DIR" line of a user-dirs.dirs text ("$HOME/x"
 // or an absolute path, in double quotes); nothing when absent or malformed.
 std::optional<std::filesystem::path> ReadUserDirsEntry(std::string_view fileText, std::string_view key,

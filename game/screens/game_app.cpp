@@ -61,6 +61,7 @@ GameApp::GameApp(GameAppSetup setup)
   settingsKey = "OxtrekkaPC";
   // The generated icon, from the data folder (the working directory).
   windowIconPath = "icons/oxtrekka_64.png";
+  screenshotName = "Oxtrekka";
   width = kScreenWidth;
   height = kScreenHeight;
   noSound = true;  // the game plays its own audio (GameAudio)

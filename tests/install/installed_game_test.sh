@@ -28,7 +28,7 @@ DESTDIR="$stage/root" cmake --install "$build" --prefix "$prefix" >/dev/null || 
 root="$stage/root$prefix"
 app=org.oxtrekka.Oxtrekka
 
-for file in bin/oxtrekka share/oxtrekka/properties/resources.xml share/oxtrekka/icons/oxtrekka_64.png \
+for file in bin/oxtrekka bin/oxtrekka-texts share/oxtrekka/properties/resources.xml share/oxtrekka/icons/oxtrekka_64.png \
   "share/applications/$app.desktop" "share/metainfo/$app.metainfo.xml" \
   "share/icons/hicolor/scalable/apps/$app.svg"; do
   [[ -f "$root/$file" ]] || fail "not installed: $file"

@@ -18,8 +18,8 @@ int HeadlessEventPump::Pump(const MessageHandler& handler) {
 void HeadlessEventPump::InjectKey(int vk, bool down) {
   const std::intptr_t lParam = down ? 1 : (1 | KEY_WAS_DOWN | KEY_RELEASED);
   pending_.push_back({down ? WM_KEYDOWN : WM_KEYUP, static_cast<std::uintptr_t>(vk), lParam});
-  if (down && (vk == VK_BACK || vk == VK_TAB || vk == VK_RETURN || vk == VK_ESCAPE)) {
-    pending_.push_back({WM_CHAR, static_cast<std::uintptr_t>(vk), lParam});
+  if (const int character = CharacterForKey(vk); down && character != 0) {
+    pending_.push_back({WM_CHAR, static_cast<std::uintptr_t>(character), lParam});
   }
 }
 
@@ -37,6 +37,24 @@ void HeadlessEventPump::InjectMouse(std::uint32_t message, int x, int y) {
 
 void HeadlessEventPump::InjectWheel(int notches, int x, int y) {
   pending_.push_back({WM_MOUSEWHEEL, MakeWParam(0, notches * WHEEL_DELTA), MakeLParam(x, y)});
+}
+
+void HeadlessEventPump::InjectGamepadRemoved(GamepadId pad) {
+  GamepadKeys::Messages messages;
+  gamepads_.Disconnect(pad, messages);
+  Queue(messages);
+}
+
+void HeadlessEventPump::InjectGamepadButton(GamepadId pad, GamepadButton button, bool down) {
+  GamepadKeys::Messages messages;
+  gamepads_.Button(pad, button, down, messages);
+  Queue(messages);
+}
+
+void HeadlessEventPump::InjectGamepadAxis(GamepadId pad, GamepadAxis axis, int value) {
+  GamepadKeys::Messages messages;
+  gamepads_.Axis(pad, axis, value, messages);
+  Queue(messages);
 }
 
 void HeadlessMessageBoxes::Show(MessageBoxKind kind, std::string_view caption, std::string_view text) {

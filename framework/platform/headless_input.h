@@ -1,6 +1,8 @@
 // Input, cursors and message boxes without a screen: messages are injected
 // by the test and handed out by Pump in order; cursor changes and message
 // boxes are recorded; yes/no questions get the answer the test chose.
+// Injected controller events become key messages through GamepadKeys, as
+// the SDL back end's do.
 #pragma once
 
 #include <deque>
@@ -9,6 +11,7 @@
 
 #include "framework/platform/cursors.h"
 #include "framework/platform/event_pump.h"
+#include "framework/platform/gamepad_keys.h"
 #include "framework/platform/message_boxes.h"
 
 namespace Kit {
@@ -24,10 +27,21 @@ class HeadlessEventPump final : public EventPump {
   // A mouse message at logical (x, y).
   void InjectMouse(std::uint32_t message, int x, int y);
   void InjectWheel(int notches, int x, int y);
+  // A controller plugged in or pulled out (the keys it held come up).
+  void InjectGamepadAdded(GamepadId pad) { gamepads_.Connect(pad); }
+  void InjectGamepadRemoved(GamepadId pad);
+  void InjectGamepadButton(GamepadId pad, GamepadButton button, bool down);
+  // `value` in the axis' range (see GamepadAxis).
+  void InjectGamepadAxis(GamepadId pad, GamepadAxis axis, int value);
   std::size_t PendingCount() const { return pending_.size(); }
 
  private:
+  void Queue(const GamepadKeys::Messages& messages) {
+    pending_.insert(pending_.end(), messages.begin(), messages.end());
+  }
+
   std::deque<PlatformMessage> pending_;
+  GamepadKeys gamepads_;
 };
 
 class HeadlessCursors final : public Cursors {

@@ -149,6 +149,12 @@ constexpr bool IsMouseMessage(std::uint32_t message) {
   return message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK;
 }
 
+// The character a key press also queues after its WM_KEYDOWN, as a Windows
+// message loop derives it; 0 for a key without one.
+constexpr int CharacterForKey(int vk) {
+  return vk == VK_BACK || vk == VK_TAB || vk == VK_RETURN || vk == VK_ESCAPE ? vk : 0;
+}
+
 // "WM_KEYDOWN" and so on, for debug lines; empty for an unknown number.
 std::string_view MessageName(std::uint32_t message);
 

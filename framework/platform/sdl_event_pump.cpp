@@ -3,8 +3,11 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "framework/platform/sdl_display.h"
 #include "framework/platform/sdl_event_translation.h"
+#include "framework/platform/sdl_gamepads.h"
 #include "framework/platform/single_instance.h"
 
 namespace Kit {
@@ -27,12 +30,24 @@ int SdlEventPump::Pump(const MessageHandler& handler) {
   while (SDL_PollEvent(&event) != 0) {
     if (event.type == SDL_RENDER_DEVICE_RESET) display_.DropTexture();
     translator_->Translate(event, messages_);
+    FollowGamepads(event);
   }
   if (instance_ != nullptr) {
     for (const PlatformMessage& message : instance_->TakeNotifications()) messages_.push_back(message);
   }
   for (const PlatformMessage& message : messages_) handler(message);
   return static_cast<int>(messages_.size());
+}
+
+// A controller is opened when it is added and closed after the translator
+// released the keys it held.
+void SdlEventPump::FollowGamepads(const SDL_Event& event) {
+  if (gamepads_ == nullptr) return;
+  if (event.type == SDL_CONTROLLERDEVICEADDED) {
+    if (const std::optional<GamepadId> pad = gamepads_->Open(event.cdevice.which)) translator_->GamepadConnected(*pad);
+  } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+    gamepads_->Close(event.cdevice.which);
+  }
 }
 
 }  // namespace Kit

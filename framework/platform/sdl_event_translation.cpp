@@ -1,7 +1,13 @@
-// SDL events to queued messages: keys, characters, mouse, wheel, window.
+// SDL events to queued messages: keys, characters, mouse, wheel, window,
+// game controllers.
 #include "framework/platform/sdl_event_translation.h"
 
+#include <SDL_gamecontroller.h>
+
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "framework/platform/sdl_key_codes.h"
@@ -9,19 +15,6 @@
 
 namespace Kit {
 namespace {
-
-// The characters a Windows message loop derives from key presses.
-int CharacterForKey(int vk) {
-  switch (vk) {
-    case VK_BACK:
-    case VK_TAB:
-    case VK_RETURN:
-    case VK_ESCAPE:
-      return vk;
-    default:
-      return 0;
-  }
-}
 
 std::uintptr_t ButtonFlag(std::uint8_t button) {
   switch (button) {
@@ -44,12 +37,56 @@ ButtonMessages MessagesForButton(std::uintptr_t flag) {
   return {WM_MBUTTONDOWN, WM_MBUTTONDBLCLK, WM_MBUTTONUP};
 }
 
+struct SdlGamepadButton {
+  SDL_GameControllerButton sdl;
+  GamepadButton button;
+};
+
+constexpr std::array kGamepadButtons = {
+    SdlGamepadButton{.sdl = SDL_CONTROLLER_BUTTON_A, .button = GamepadButton::A},
+    SdlGamepadButton{.sdl = SDL_CONTROLLER_BUTTON_B, .button = GamepadButton::B},
+    SdlGamepadButton{.sdl = SDL_CONTROLLER_BUTTON_X, .button = GamepadButton::X},
+    SdlGamepadButton{.sdl = SDL_CONTROLLER_BUTTON_Y, .button = GamepadButton::Y},
+    SdlGamepadButton{.sdl = SDL_CONTROLLER_BUTTON_BACK, .button = GamepadButton::Back},
+    SdlGamepadButton{.sdl = SDL_CONTROLLER_BUTTON_GUIDE, .button = GamepadButton::Guide},
+    SdlGamepadButton{.sdl = SDL_CONTROLLER_BUTTON_START, .button = GamepadButton::Start},
+    SdlGamepadButton{.sdl = SDL_CONTROLLER_BUTTON_LEFTSTICK, .button = GamepadButton::LeftStick},
+    SdlGamepadButton{.sdl = SDL_CONTROLLER_BUTTON_RIGHTSTICK, .button = GamepadButton::RightStick},
+    SdlGamepadButton{.sdl = SDL_CONTROLLER_BUTTON_LEFTSHOULDER, .button = GamepadButton::LeftShoulder},
+    SdlGamepadButton{.sdl = SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, .button = GamepadButton::RightShoulder},
+    SdlGamepadButton{.sdl = SDL_CONTROLLER_BUTTON_DPAD_UP, .button = GamepadButton::DpadUp},
+    SdlGamepadButton{.sdl = SDL_CONTROLLER_BUTTON_DPAD_DOWN, .button = GamepadButton::DpadDown},
+    SdlGamepadButton{.sdl = SDL_CONTROLLER_BUTTON_DPAD_LEFT, .button = GamepadButton::DpadLeft},
+    SdlGamepadButton{.sdl = SDL_CONTROLLER_BUTTON_DPAD_RIGHT, .button = GamepadButton::DpadRight},
+};
+
+// Buttons of ours for SDL's; nullopt for the extra ones (paddles, touchpad).
+std::optional<GamepadButton> GamepadButtonFor(std::uint8_t sdl) {
+  const auto* found = std::find_if(kGamepadButtons.begin(), kGamepadButtons.end(),
+                                   [sdl](const SdlGamepadButton& entry) { return entry.sdl == sdl; });
+  if (found == kGamepadButtons.end()) return std::nullopt;
+  return found->button;
+}
+
+std::optional<GamepadAxis> GamepadAxisFor(std::uint8_t sdl) {
+  switch (sdl) {
+    case SDL_CONTROLLER_AXIS_LEFTX: return GamepadAxis::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY: return GamepadAxis::LeftY;
+    case SDL_CONTROLLER_AXIS_RIGHTX: return GamepadAxis::RightX;
+    case SDL_CONTROLLER_AXIS_RIGHTY: return GamepadAxis::RightY;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return GamepadAxis::LeftTrigger;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return GamepadAxis::RightTrigger;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 void SdlEventTranslator::Reset() {
   buttons_ = 0;
   modifiers_ = 0;
   wheelNotches_ = 0.0f;
+  gamepads_.ForgetHeldKeys();
 }
 
 bool SdlEventTranslator::ForOtherWindow(std::uint32_t eventWindow) const {
@@ -86,6 +123,16 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<PlatformM
       break;
     case SDL_WINDOWEVENT:
       if (!ForOtherWindow(event.window.windowID)) TranslateWindow(event.window, out);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      TranslateGamepadButton(event.cbutton, out);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      TranslateGamepadAxis(event.caxis, out);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      gamepads_.Disconnect(event.cdevice.which, out);
       break;
     case SDL_QUIT:
       out.push_back({WM_CLOSE, 0, 0});
@@ -171,6 +218,19 @@ void SdlEventTranslator::TranslateWindow(const SDL_WindowEvent& window, std::vec
     case SDL_WINDOWEVENT_CLOSE: out.push_back({WM_CLOSE, 0, 0}); break;
     case SDL_WINDOWEVENT_DISPLAY_CHANGED: out.push_back({WM_DISPLAYCHANGE, 0, 0}); break;
     default: break;
+  }
+}
+
+void SdlEventTranslator::TranslateGamepadButton(const SDL_ControllerButtonEvent& button,
+                                                std::vector<PlatformMessage>& out) {
+  if (const std::optional<GamepadButton> ours = GamepadButtonFor(button.button)) {
+    gamepads_.Button(button.which, *ours, button.type == SDL_CONTROLLERBUTTONDOWN, out);
+  }
+}
+
+void SdlEventTranslator::TranslateGamepadAxis(const SDL_ControllerAxisEvent& axis, std::vector<PlatformMessage>& out) {
+  if (const std::optional<GamepadAxis> ours = GamepadAxisFor(axis.axis)) {
+    gamepads_.Axis(axis.which, *ours, axis.value, out);
   }
 }
 

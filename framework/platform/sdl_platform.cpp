@@ -33,11 +33,15 @@ SdlPlatform::SdlPlatform() {
   videoStarted_ = videoFailure.empty();
   display_ = std::make_unique<SdlDisplay>(videoFailure);
   events_ = std::make_unique<SdlEventPump>(*display_);
+  gamepads_ = std::make_unique<SdlGamepads>();
+  events_->UseGamepads(gamepads_.get());
   boxes_ = std::make_unique<SdlMessageBoxes>(*display_);
 }
 
 SdlPlatform::~SdlPlatform() {
   events_->ListenTo(nullptr);
+  events_->UseGamepads(nullptr);
+  gamepads_.reset();
   instance_.reset();
   cursors_.reset();
   display_->Close();

@@ -1,5 +1,5 @@
-// The real platform: SDL video, events, cursors and message boxes, the
-// system clock, SDL2_mixer audio and the single-instance lock.
+// The real platform: SDL video, events, cursors, message boxes and game
+// controllers, the system clock, SDL2_mixer audio and the single-instance lock.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "framework/platform/sdl_cursors.h"
 #include "framework/platform/sdl_display.h"
 #include "framework/platform/sdl_event_pump.h"
+#include "framework/platform/sdl_gamepads.h"
 #include "framework/platform/sdl_message_boxes.h"
 
 namespace Kit {
@@ -39,6 +40,7 @@ class SdlPlatform final : public Platform {
   SystemClock clock_;
   std::unique_ptr<SdlDisplay> display_;
   std::unique_ptr<SdlEventPump> events_;
+  std::unique_ptr<SdlGamepads> gamepads_;
   std::unique_ptr<SdlMessageBoxes> boxes_;
   // SDL frees every cursor when video stops: ours must go first.
   std::unique_ptr<SdlCursors> cursors_ = std::make_unique<SdlCursors>();

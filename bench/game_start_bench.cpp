@@ -16,6 +16,7 @@
 #include <string>
 
 #include "bench/figure_report.h"
+#include "bench/virtual_display_game.h"
 #include "framework/platform/platform_messages.h"
 #include "framework/widgets/widget.h"
 #include "framework/widgets/widget_manager.h"
@@ -51,34 +52,10 @@ double MillisecondsSinceProcessStart() {
   return 1000.0 * (uptime - static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK)));
 }
 
-bool InVirtualDisplay() { return std::getenv("OXTREKKA_BENCH_IN_X") != nullptr; }
-
-[[noreturn]] void RestartUnderXvfb(char** argv) {
-  setenv("OXTREKKA_BENCH_IN_X", "1", 1);
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-  const std::string self = fs::canonical("/proc/self/exe").string();
-  execlp("xvfb-run", "xvfb-run", "-a", "-s", "-screen 0 1024x768x24", self.c_str(), static_cast<char*>(nullptr));
-  (void)argv;
-  std::perror("xvfb-run");
-  std::exit(1);
-}
-
-class BenchGame final : public Kit::GameApp {
+class BenchGame final : public bench::BenchGameApp {
  public:
-  explicit BenchGame(const fs::path& scratch)
-      : GameApp(Kit::GameAppSetup{.platform = nullptr, .textFolder = scratch, .playerFolder = scratch / "player"}) {
-    SetCommandLine({"oxtrekka"});
-  }
-  // The data folder, whatever folder the benchmark was started from.
-  bool OverrideWorkingDirectory(const std::string&) override {
-    fs::current_path(OXTREKKA_DATA_DIR);
-    return true;
-  }
-
-  void PressKey() {
-    HandleWindowMessage({Kit::WM_KEYDOWN, static_cast<std::uintptr_t>(Kit::VK_SPACE), 1});
-    HandleWindowMessage({Kit::WM_KEYUP, static_cast<std::uintptr_t>(Kit::VK_SPACE), 1});
-  }
+  using BenchGameApp::BenchGameApp;
+  void PressKey() { BenchGameApp::PressKey(Kit::VK_SPACE); }
   bool MenuShown() { return IsBoardShown() && GetBoard().Screen() == Kit::BoardScreen::MainMenu; }
   int Presents() { return GetPlatform().GetDisplay().PresentCount(); }
 };
@@ -143,8 +120,8 @@ class Watcher final : public Kit::Widget {
 
 }  // namespace
 
-int main(int, char** argv) {
-  if (!InVirtualDisplay()) RestartUnderXvfb(argv);
+int main() {
+  if (!bench::InVirtualDisplay()) bench::RestartUnderXvfb();
   const fs::path scratch = fs::temp_directory_path() / ("oxtrekka_bench_" + std::to_string(getpid()));
   fs::create_directories(scratch);
   double startupMs = -1.0;

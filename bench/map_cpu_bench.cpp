@@ -24,6 +24,7 @@
 #include <string>
 
 #include "bench/figure_report.h"
+#include "bench/virtual_display_game.h"
 #include "framework/platform/platform_messages.h"
 #include "framework/widgets/widget.h"
 #include "framework/widgets/widget_manager.h"
@@ -43,17 +44,6 @@ constexpr int kTilePixels = 32;
 // Nine to two columns away, each on the wagon's row and two rows either side.
 constexpr std::array<int, 3> kRowOffsets{0, 2, -2};
 constexpr int kCandidates = 8 * static_cast<int>(kRowOffsets.size());
-
-bool InVirtualDisplay() { return std::getenv("OXTREKKA_BENCH_IN_X") != nullptr; }
-
-[[noreturn]] void RestartUnderXvfb() {
-  setenv("OXTREKKA_BENCH_IN_X", "1", 1);
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-  const std::string self = fs::canonical("/proc/self/exe").string();
-  execlp("xvfb-run", "xvfb-run", "-a", "-s", "-screen 0 1024x768x24", self.c_str(), static_cast<char*>(nullptr));
-  std::perror("xvfb-run");
-  std::exit(1);
-}
 
 // Processor ticks (user + system) of each thread of this process, by
 // "name/id" (the name alone does not tell two decoders apart).
@@ -77,22 +67,9 @@ std::map<std::string, long long> ThreadTicks() {
   return ticks;
 }
 
-class BenchGame final : public Kit::GameApp {
+class BenchGame final : public bench::BenchGameApp {
  public:
-  explicit BenchGame(const fs::path& scratch)
-      : GameApp(Kit::GameAppSetup{.platform = nullptr, .textFolder = scratch, .playerFolder = scratch / "player"}) {
-    SetCommandLine({"oxtrekka"});
-  }
-  // The data folder, whatever folder the benchmark was started from.
-  bool OverrideWorkingDirectory(const std::string&) override {
-    fs::current_path(OXTREKKA_DATA_DIR);
-    return true;
-  }
-
-  void PressKey(int key) {
-    HandleWindowMessage({Kit::WM_KEYDOWN, static_cast<std::uintptr_t>(key), 1});
-    HandleWindowMessage({Kit::WM_KEYUP, static_cast<std::uintptr_t>(key), 1});
-  }
+  using BenchGameApp::BenchGameApp;
   void MovePointer(int x, int y) { HandleWindowMessage({Kit::WM_MOUSEMOVE, 0, Position(x, y)}); }
   void Click(int x, int y) {
     const std::intptr_t position = Position(x, y);
@@ -282,7 +259,7 @@ class Watcher final : public Kit::Widget {
 }  // namespace
 
 int main() {
-  if (!InVirtualDisplay()) RestartUnderXvfb();
+  if (!bench::InVirtualDisplay()) bench::RestartUnderXvfb();
   const fs::path scratch = fs::temp_directory_path() / ("oxtrekka_map_bench_" + std::to_string(getpid()));
   fs::create_directories(scratch);
   double walkPercent = -1.0;

@@ -80,14 +80,13 @@ void Board::OnAttached(WidgetManager* newManager) {
                            static_cast<ScreenView*>(journey_.get())})
     view->OnBoardAdded();
   Set(BoardScreen::MainMenu);
+  // The log writes its own "Log start" and "Log end"; writing them here too
+  // doubled every marker in the file.
   model.openLog();
-  model.writeLogLine("Log start");
 }
 
 void Board::OnDetached(WidgetManager* oldManager) {
-  GameModel& model = Model();
-  model.writeLogLine("Log end");
-  model.closeLog();
+  Model().closeLog();
   Widget::OnDetached(oldManager);
 }
 
@@ -218,9 +217,23 @@ void Board::Draw(Graphics& g) {
   view->Draw(g);
 }
 
+Board::Shown Board::WhatIsShown() {
+  return {.screen = Screen(), .panel = Screen() == BoardScreen::Journey ? Model().panelState : 0};
+}
+
+bool Board::OnJourneyMap() { return Screen() == BoardScreen::Journey && Model().panelState == kPanelMap; }
+
 void Board::KeyDown(int keyCode) {
   redrawWanted_ = true;
+  if (inputGuard_.SwallowsKey(keyCode)) return;
+  const Shown before = WhatIsShown();
   if (ScreenView* view = CurrentView()) view->KeyDown(keyCode);
+  if (WhatIsShown() != before) inputGuard_.KeyChanged(keyCode);
+}
+
+void Board::KeyUp(int keyCode) {
+  inputGuard_.KeyReleased(keyCode);
+  Widget::KeyUp(keyCode);
 }
 
 void Board::MouseMove(int x, int y) {
@@ -232,7 +245,10 @@ void Board::MouseMove(int x, int y) {
 
 void Board::MouseDown(int x, int y, int clickCode) {
   redrawWanted_ = true;
+  if (inputGuard_.SwallowsClick(clickCode, GetUpdateCount(), OnJourneyMap())) return;
+  const Shown before = WhatIsShown();
   if (ScreenView* view = CurrentView()) view->MouseDown(x, y, clickCode);
+  if (WhatIsShown() != before) inputGuard_.ClickChanged(GetUpdateCount());
 }
 
 }  // namespace Kit

@@ -13,6 +13,7 @@
 #include "framework/widgets/widget.h"
 #include "game/screens/board_screen.h"
 #include "game/screens/game_host.h"
+#include "game/screens/input_guard.h"
 #include "game/screens/menu_style.h"
 #include "game/screens/music_rules.h"
 #include "game/screens/screen_history.h"
@@ -94,17 +95,32 @@ class Board : public Widget {
   TerritoriesView& Territories() { return *territories_; }
   JourneyView& Journey() { return *journey_; }
 
+  // A single click now would be swallowed: a panel closed by a click less
+  // than the double-click time ago uncovered the map. Scripted players wait
+  // for it as a person's hand does.
+  bool ClickIsGuarded() { return inputGuard_.WouldSwallowClick(1, GetUpdateCount(), OnJourneyMap()); }
+
   // ---- Widget ------------------------------------------------------------
   void OnAttached(WidgetManager* newManager) override;
   void OnDetached(WidgetManager* oldManager) override;
   void Update() override;
   void Draw(Graphics& g) override;
   void KeyDown(int keyCode) override;
+  void KeyUp(int keyCode) override;
   void MouseMove(int x, int y) override;
   using Widget::MouseDown;
   void MouseDown(int x, int y, int clickCode) override;
 
  private:
+  // The screen and, on the journey screen, the panel: an input that changes
+  // it arms the input guard.
+  struct Shown {
+    BoardScreen screen;
+    int panel;
+    bool operator==(const Shown&) const = default;
+  };
+  Shown WhatIsShown();
+  bool OnJourneyMap();
   ScreenView* CurrentView();
   void UpdateBlink();
   // Marks the Board for drawing when its picture may have changed: after
@@ -129,6 +145,7 @@ class Board : public Widget {
   std::unique_ptr<JourneyView> journey_;
   std::unique_ptr<ResourceMarks> marks_;
 
+  InputGuard inputGuard_;
   int pointerX_ = 0, pointerY_ = 0;
   int mouseX_ = 0, mouseY_ = 0;
   bool blink_ = false;

@@ -1,8 +1,13 @@
 #include "game/screens/board.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "game/screens/audio_cues.h"
+#include "tests/framework/app/temp_folder.h"
 #include "tests/game/screens/board_cue_support.h"
 #include "tests/game/screens/board_test_support.h"
 
@@ -26,6 +31,26 @@ TEST_F(BoardRouting, AnInactiveWindowStopsEveryUpdate) {
   host.inactive = false;
   Updates(42);
   EXPECT_TRUE(board.TerritoriesBlink());
+}
+
+// The log is opened when the Board is added and closed when it is removed,
+// each marker written once.
+TEST(BoardLog, AddingAndRemovingTheBoardWritesEachMarkerOnce) {
+  const TempFolder temp;
+  const std::filesystem::path folder = temp.path() / "OxtrekkaPC";
+  {
+    TestHost host;
+    host.model.playerFolder = folder;
+    WidgetManager manager{host};
+    Board board{host};
+    board.SetBounds(0, 0, 800, 600);
+    manager.AddChild(&board);
+    manager.RemoveChild(&board);
+  }
+  std::ifstream in(folder / "Oxtrekka_log.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "Log start\nLog end\n");
 }
 
 }  // namespace

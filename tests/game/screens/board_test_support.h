@@ -105,10 +105,20 @@ class BoardTest : public ::testing::Test {
 
   void Key(int vk) { manager.OnKeyDown(vk); manager.OnKeyUp(vk); }
   void Move(int x, int y) { manager.OnMousePosition(x, y); }
+  // A player's click: a hand does not click the map within the
+  // double-click time after a click closed the panel over it.
   void Click(int x, int y) {
+    WaitOutClickGuard();
+    ClickNow(x, y);
+  }
+  void WaitOutClickGuard() {
+    for (int i = 0; i < kDoubleClickUpdates && board.ClickIsGuarded(); ++i) manager.UpdateFrame();
+  }
+  // A click at once, however soon after the last one.
+  void ClickNow(int x, int y, int clickCode = 1) {
     manager.OnMousePosition(x, y);
-    manager.OnMouseDown(x, y, 1);
-    manager.OnMouseUp(x, y, 1);
+    manager.OnMouseDown(x, y, clickCode);
+    manager.OnMouseUp(x, y, clickCode);
   }
   void Updates(int n) {
     for (int i = 0; i < n; ++i) manager.UpdateFrame();

@@ -115,7 +115,7 @@ enum class Way { Enter, Click };
 template <class PanelType, int number>
 class StoreLikePanelTest : public EventPanelTest {
  protected:
-  PanelType& Panel() { return board.Journey().Panel<PanelType>(number); }
+  PanelType& Panel() { return board.Journey().template Panel<PanelType>(number); }
   Rect Button(int button) { return Panel().Buttons()[static_cast<std::size_t>(button)].box; }
   // By Enter the cursor is put on the button first, as hovering would.
   void Press(int button, Way way) {

@@ -181,7 +181,13 @@ struct ScreenAutoPlayer::State {
     manager.OnKeyUp(key);
   }
   void Move(int x, int y) { manager.OnMousePosition(x, y); }
+  // A hand does not click the map within the double-click time after a
+  // click closed the panel over it.
+  void WaitOutClickGuard() {
+    for (int i = 0; i < kDoubleClickUpdates && board.ClickIsGuarded(); ++i) manager.UpdateFrame();
+  }
   void Click(int x, int y) {
+    WaitOutClickGuard();
     manager.OnMousePosition(x, y);
     manager.OnMouseDown(x, y, ClickCode::Left);
     manager.OnMouseUp(x, y, ClickCode::Left);
@@ -499,6 +505,7 @@ void ScreenAutoPlayer::State::AnswerMap() {
 }
 
 void ScreenAutoPlayer::State::Walk(TilePos target) {
+  WaitOutClickGuard();  // the camera may scroll meanwhile
   if (legs % 2 == 0 && OnView(target)) {
     Click(TileScreenX(target.x), TileScreenY(target.y));
   } else {
@@ -510,6 +517,7 @@ void ScreenAutoPlayer::State::Walk(TilePos target) {
 // The store of a town or trading post the wagon stands in: by the status
 // bar's store button (towns only), a click on the wagon or Enter on it.
 void ScreenAutoPlayer::State::OpenWagonPanel() {
+  WaitOutClickGuard();
   const TilePos wagon = model.wagonTile;
   const int tile = model.map.tileAt(wagon.x, wagon.y);
   const bool town = isSettlementTownTile(tile) || isMainTownTile(tile);

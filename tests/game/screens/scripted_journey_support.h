@@ -118,7 +118,12 @@ class ScriptedJourneyTest : public BoardTest {
     return ViewOf<MapPanel>(kPanelMap).MapView().Contains(TileScreenX(tile.x), TileScreenY(tile.y));
   }
   void MoveOverTile(TilePos tile) { Move(TileScreenX(tile.x), TileScreenY(tile.y)); }
-  void ClickTile(TilePos tile) { Click(TileScreenX(tile.x), TileScreenY(tile.y)); }
+  // Where the tile is once the hand may click (the camera may scroll while
+  // it waits).
+  void ClickTile(TilePos tile) {
+    WaitOutClickGuard();
+    Click(TileScreenX(tile.x), TileScreenY(tile.y));
+  }
   // Whether the selector can be put on the tile from where the wagon stands.
   bool InReach(TilePos tile) const {
     const TilePos at = Model().wagonTile;

@@ -116,6 +116,51 @@ TEST_F(StorePanelTest, GoWestIsTheStartingTownsLeaveButton) {
   EXPECT_EQ(Model().panelState, kPanelMap);
 }
 
+// A double click on "Go West!" closes the store with its first click; the
+// second, and any click on the map within the double-click time, must not
+// act on the map that the store uncovered. Once that time has passed the
+// same click walks (or opens the wagon's own panel) as usual.
+TEST_F(StorePanelTest, ClicksAfterGoWestDoNotFallThroughToTheMap) {
+  int x = 0, y = 0;
+  for (const int secondClick : {ClickCode::LeftDouble, ClickCode::Left}) {
+    SCOPED_TRACE(secondClick);
+    Open(kStartTown);
+    const Rect goWest = Button(kButtonLeave);
+    x = CentreX(goWest);
+    y = CentreY(goWest);
+    ClickNow(x, y);
+    ASSERT_EQ(Model().panelState, kPanelMap);
+    ClickNow(x, y, secondClick);
+    Updates(kDoubleClickUpdates - 1);
+    ClickNow(x, y);
+    EXPECT_EQ(Model().panelState, kPanelMap);
+    EXPECT_FALSE(Model().moving);
+    EXPECT_FALSE(Model().eventActive);
+  }
+  Updates(1);
+  ClickNow(x, y);
+  EXPECT_TRUE(Model().moving || Model().panelState != kPanelMap) << "a click after the double-click time acts";
+}
+
+// Enter that closes the store is consumed with it: its repeats while the key
+// is held neither walk nor reopen the store, its next press after the
+// release does one or the other.
+TEST_F(StorePanelTest, AHeldEnterThatLeftTheStoreDoesNothingMore) {
+  Open(kStartTown);
+  manager.OnKeyDown(KeyCode::Enter);
+  ASSERT_EQ(Model().panelState, kPanelMap);
+  Updates(1);
+  manager.OnKeyDown(KeyCode::Enter);  // the key's repeat
+  manager.OnKeyDown(KeyCode::Enter);
+  Updates(1);
+  EXPECT_EQ(Model().panelState, kPanelMap);
+  EXPECT_FALSE(Model().moving);
+  manager.OnKeyUp(KeyCode::Enter);
+  Key(KeyCode::Enter);
+  Updates(1);
+  EXPECT_TRUE(Model().moving || Model().panelState != kPanelMap) << "a new press acts";
+}
+
 TEST_F(StorePanelTest, TradesByEnterAndByClickChangeTheTrainAtThePlacesPrices) {
   struct Case {
     int store, button;

@@ -36,6 +36,8 @@ class BenchGameApp : public Kit::GameApp {
       : GameApp(Kit::GameAppSetup{.platform = nullptr, .textFolder = scratch, .playerFolder = scratch / "player"}) {
     SetCommandLine({"oxtrekka"});
   }
+  // The loading thread calls virtual functions: it ends before destruction.
+  ~BenchGameApp() override { StopLoadingThread(); }
   bool OverrideWorkingDirectory(const std::string&) override {
     std::filesystem::current_path(OXTREKKA_DATA_DIR);
     return true;

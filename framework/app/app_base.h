@@ -83,6 +83,11 @@ class AppBase : public ButtonListener, public DialogListener, public DialogHost 
   void RequestShutdownOffThread() { loop_.shutdownRequestedOffThread = true; }
   // Starts LoadResources on a new thread once; later calls do nothing.
   void StartLoadingThread();
+  // Waits for the loading thread to end; nothing when none runs. The thread
+  // calls LoadResources, a virtual function, so an application destroyed
+  // without Run having ended must be joined here before any of its
+  // destructors begins (a destructor rewrites the object's virtual table).
+  void JoinLoadingThread() { loadingThread_.Join(); }
   // 1.0 once loading completed; 0.0 before it started or without a total;
   // else loadingDone / loadingTotal, never above 1.0.
   virtual double GetLoadingProgress() const;

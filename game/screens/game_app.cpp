@@ -111,9 +111,7 @@ GameApp::~GameApp() {
 
 void GameApp::StopLoadingThread() {
   loadingStop_ = true;
-  while (IsLoadingThreadStarted() && !IsLoadingThreadDone()) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  JoinLoadingThread();
 }
 
 // The music decodes on a thread of its own from here on (the working folder

@@ -97,13 +97,14 @@ class GameApp : public AppBase, public GameHost {
   Board& GetBoard() { return *board_; }
   // The Board has replaced the loading screen.
   bool IsBoardShown() const { return boardShown_; }
+  // Asks a loading thread that still runs to stop, and joins it. An owner
+  // that destroys the application without Run having ended calls this
+  // before the object's destruction begins; Run joins the thread itself.
+  void StopLoadingThread();
 
  private:
   bool StopLoading() const { return loadingStop_.load() || IsShuttingDown(); }
   void AdvanceLoading();
-  // Ends a loading thread that is still running (only an application that
-  // is destroyed without having run to its end has one).
-  void StopLoadingThread();
 
   DataFolderSearch dataSearch_;
   MessageTable messages_;

@@ -38,6 +38,8 @@ class TestApp : public AppBase {
     noSound = true;
     SetCommandLine(std::move(arguments));
   }
+  // The loading thread calls virtual functions: it ends before destruction.
+  ~TestApp() override { JoinLoadingThread(); }
 
   bool OverrideWorkingDirectory(const std::string&) override { return true; }
   [[noreturn]] void ExitProgram(int code) override { throw ProgramExit{code}; }

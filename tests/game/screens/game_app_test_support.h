@@ -96,7 +96,12 @@ class TestGameApp : public GameApp {
     // which runs one or two updates per step).
     GetFrameSettings().vsyncPacedUpdates = false;
   }
-  ~TestGameApp() override { std::filesystem::current_path(previousDirectory_); }
+  ~TestGameApp() override {
+    // The loading thread must be gone before any destructor rewrites the
+    // object's virtual table under it.
+    StopLoadingThread();
+    std::filesystem::current_path(previousDirectory_);
+  }
 
   // The program's folder is the test's; the data is elsewhere.
   bool OverrideWorkingDirectory(const std::string& directory) override {

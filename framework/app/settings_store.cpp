@@ -2,10 +2,10 @@
 #include "framework/app/settings_store.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 
 #include "framework/platform/atomic_file_write.h"
+#include "framework/platform/user_file_read.h"
 
 namespace Kit {
 namespace {
@@ -57,16 +57,18 @@ SettingsStore SettingsStore::ForKey(std::string_view settingsKey) {
   return file ? SettingsStore(*file) : SettingsStore();
 }
 
-SettingsFile SettingsStore::Load() const {
-  std::error_code error;
-  if (!enabled() || !std::filesystem::is_regular_file(file_, error)) return {};
-  const std::uintmax_t size = std::filesystem::file_size(file_, error);
-  if (error || size > SettingsFile::kMaxFileBytes) return {};
-  std::ifstream in(file_, std::ios::binary);
-  std::string text(static_cast<std::size_t>(size), '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  return SettingsFile::Parse(text);
+std::optional<SettingsFile> SettingsStore::Load() const {
+  if (!enabled()) return SettingsFile{};
+  // One byte over the largest size tells a file that is too large.
+  const UserFileContents contents = ReadUserFile(file_, SettingsFile::kMaxFileBytes + 1);
+  switch (contents.status) {
+    case UserFileStatus::Missing: return SettingsFile{};
+    case UserFileStatus::Unreadable: return std::nullopt;
+    case UserFileStatus::Read: break;
+  }
+  if (contents.bytes.size() > SettingsFile::kMaxFileBytes) return SettingsFile{};
+  return SettingsFile::Parse(
+      std::string_view(reinterpret_cast<const char*>(contents.bytes.data()), contents.bytes.size()));
 }
 
 bool SettingsStore::Save(const SettingsFile& file) const {
@@ -83,7 +85,7 @@ const SettingValue* SettingsStore::Find(const SettingsFile& file, std::string_vi
 
 bool SettingsStore::ReadSettingInt(std::string_view name, int& out) const {
   if (!enabled()) return false;
-  const SettingsFile file = Load();
+  const SettingsFile file = Load().value_or(SettingsFile{});
   const SettingValue* value = Find(file, name);
   if (value == nullptr || value->type != SettingValue::Type::Integer) return false;
   out = value->integer;
@@ -99,7 +101,7 @@ bool SettingsStore::ReadSettingBool(std::string_view name, bool& out) const {
 
 bool SettingsStore::ReadSettingString(std::string_view name, std::string& out) const {
   if (!enabled()) return false;
-  const SettingsFile file = Load();
+  const SettingsFile file = Load().value_or(SettingsFile{});
   const SettingValue* value = Find(file, name);
   if (value == nullptr || value->type != SettingValue::Type::String) return false;
   out = value->text;
@@ -108,12 +110,13 @@ bool SettingsStore::ReadSettingString(std::string_view name, std::string& out) c
 
 bool SettingsStore::WriteSettings(std::span<const NamedValue> values) {
   if (!enabled()) return false;
-  SettingsFile file = Load();
+  std::optional<SettingsFile> file = Load();
+  if (!file) return false;
   for (const auto& [name, value] : values) {
     const std::optional<SettingName> split = SettingsFile::SplitName(name);
-    if (!split || !file.Set(*split, value)) return false;
+    if (!split || !file->Set(*split, value)) return false;
   }
-  return Save(file);
+  return Save(*file);
 }
 
 bool SettingsStore::WriteSettingInt(std::string_view name, int value) {
@@ -134,8 +137,8 @@ void SettingsStore::EraseSetting(std::string_view name) {
   if (!enabled()) return;
   const std::optional<SettingName> split = SettingsFile::SplitName(name);
   if (!split) return;
-  SettingsFile file = Load();
-  if (file.Erase(*split)) Save(file);
+  std::optional<SettingsFile> file = Load();
+  if (file && file->Erase(*split)) Save(*file);
 }
 
 }  // namespace Kit

@@ -4,7 +4,9 @@
 // Integers and booleans are 32-bit integers; strings are strings; a read
 // asks for one type and finds nothing under the other. Every failure is
 // silent: reads report "not found", writes report false. A damaged file
-// counts as far as it can be read and is never fatal.
+// counts as far as it can be read and is never fatal. A settings file that
+// exists but cannot be read (no permission, a FIFO, a folder) finds nothing
+// and is never replaced, so no write loses the values it holds.
 #pragma once
 
 #include <filesystem>
@@ -47,7 +49,9 @@ class SettingsStore {
 
  private:
   const SettingValue* Find(const SettingsFile& file, std::string_view name) const;
-  SettingsFile Load() const;
+  // The file's values; empty when there is no file (or one above the size
+  // limit), nullopt when one exists but cannot be read.
+  std::optional<SettingsFile> Load() const;
   bool Save(const SettingsFile& file) const;
 
   std::filesystem::path file_;

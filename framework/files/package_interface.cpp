@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <fstream>
+#include <limits>
+#include <utility>
 
 #include "framework/files/package_format.h"
 #include "framework/files/package_name.h"
+#include "framework/platform/user_file_read.h"
 
 namespace Kit {
 namespace {
@@ -24,16 +26,12 @@ bool isPackageReadMode(std::string_view mode) {
   return lower == "r" || lower == "rb" || lower == "rt";
 }
 
+// A package is taken only when it is a regular file; a FIFO of that name
+// never blocks the start.
 std::optional<std::vector<std::uint8_t>> readDiskFile(const std::string& path) {
-  std::ifstream in(PakDiskName(path), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes;
-  char chunk[65536];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    bytes.insert(bytes.end(), chunk, chunk + in.gcount());
-  }
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  UserFileContents file = ReadUserFile(PakDiskName(path), std::numeric_limits<std::size_t>::max());
+  if (file.status != UserFileStatus::Read) return std::nullopt;
+  return std::move(file.bytes);
 }
 
 std::string afterLastSeparator(const std::string& name) {

@@ -37,6 +37,25 @@ const std::string& TokenOf(const DataElement& element) {
 
 }  // namespace
 
+std::string PrintableExcerpt(std::string_view text, std::size_t maxChars) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = byte == '\n' || (byte >= 0x20 && byte < 0x7F);
+    const std::size_t width = plain ? 1 : 4;
+    if (out.size() + width > maxChars) return out + "...";
+    if (plain) {
+      out += static_cast<char>(byte);
+    } else {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    }
+  }
+  return out;
+}
+
 DescParser::~DescParser() = default;
 
 // ---- Tokens and numbers ----
@@ -346,7 +365,7 @@ std::unique_ptr<DataElement> DescParser::ResolveName(const std::string& name, in
     // A name defined as a name that was undefined when it was defined.
     token = &TokenOf(*definition);
   }
-  Error(std::string(DescError::kUnableToDereference) + " \"" + name + "\"");
+  Error(std::string(DescError::kUnableToDereference) + " \"" + PrintableExcerpt(name) + "\"");
   return nullptr;
 }
 

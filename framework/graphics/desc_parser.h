@@ -38,6 +38,13 @@ inline constexpr std::string_view kListTooLarge = "List Too Large";
 inline constexpr std::string_view kUnableToOpenFile = "Unable to Open File";
 }  // namespace DescError
 
+// Text from a descriptor as an error message may show it: at most maxChars
+// characters, then "..." when it goes on; every byte that is not printable
+// ASCII (line feeds of a command that spans lines aside) as \xHH, so a
+// garbage file can neither flood a message nor put control bytes in it.
+inline constexpr std::size_t kErrorExcerptChars = 80;
+std::string PrintableExcerpt(std::string_view text, std::size_t maxChars = kErrorExcerptChars);
+
 class DescParser {
  public:
   // How commands are separated; semicolons are the only form in use.

@@ -189,7 +189,7 @@ bool FontData::Error(std::string_view text) {
   DescParser::Error(text);
   std::string report = mFontErrorHeader + std::string(text);
   if (InCommand()) {
-    report += " on Line " + std::to_string(GetCurrentLineNum()) + ":\r\n\r\n" + GetCurrentLine();
+    report += " on Line " + std::to_string(GetCurrentLineNum()) + ":\r\n\r\n" + PrintableExcerpt(GetCurrentLine());
   }
   mErrorReports.push_back(report);
   if (mContext.errorReporter) mContext.errorReporter(report);

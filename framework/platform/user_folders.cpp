@@ -5,10 +5,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 #include <vector>
+
+#include "framework/platform/user_file_read.h"
 
 namespace Kit {
 namespace {
@@ -121,12 +122,14 @@ std::optional<std::filesystem::path> ReadUserDirsEntry(std::string_view fileText
 
 namespace {
 
+// Far more than the few lines the file holds; the rest is never looked at.
+constexpr std::size_t kLargestUserDirs = 64 * 1024;
+
 std::optional<std::filesystem::path> UserDirsEntry(const EnvironmentLookup& environment, std::string_view key) {
-  std::ifstream file(ConfigHome(environment) / "user-dirs.dirs");
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return ReadUserDirsEntry(text.str(), key, HomeDirectory(environment));
+  const UserFileContents file = ReadUserFile(ConfigHome(environment) / "user-dirs.dirs", kLargestUserDirs);
+  if (file.status != UserFileStatus::Read) return std::nullopt;
+  const std::string text(file.bytes.begin(), file.bytes.end());
+  return ReadUserDirsEntry(text, key, HomeDirectory(environment));
 }
 
 }  // namespace

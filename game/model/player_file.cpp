@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
+#include "framework/platform/atomic_file_write.h"
+#include "framework/platform/user_file_read.h"
 #include "game/model/game_model.h"
 #include "game/model/score_tables.h"
 
@@ -92,10 +93,46 @@ bool scoreIsSound(const BestScore& score) {
   return score.slot >= kLowestSlot && score.slot < kSaveSlotCount && phrasesAreSound(score);
 }
 
-std::filesystem::path temporaryBeside(const std::filesystem::path& file) {
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
-  return temporary;
+// Earlier versions saved through this one fixed temporary name.
+constexpr std::string_view kOldTemporaryName = "topten.who.tmp";
+
+PlayerProgress progressOf(const GameModel& model) {
+  return {.currentSlot = model.currentSlot, .options = model.options, .slots = model.slots,
+          .bestScores = model.bestScores};
+}
+
+// A temporary file a killed save left behind; never a folder or link of that name.
+void removeOldTemporary(const std::filesystem::path& folder) {
+  const std::filesystem::path old = folder / kOldTemporaryName;
+  std::error_code error;
+  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(old, error))) {
+    std::filesystem::remove(old, error);
+  }
+}
+
+bool isDamaged(std::span<const std::uint8_t> bytes, const PlayerProgress& progress) {
+  PlayerProgress scratch = progress;
+  return decodePlayerFile(bytes, scratch) != kPlayerFileOk;
+}
+
+// Renames the file to the first free damaged name; the log line, or nullopt
+// when it could not be moved.
+std::optional<std::string> keepAside(const std::filesystem::path& folder, std::string_view why) {
+  const std::optional<std::filesystem::path> aside = freeDamagedName(folder);
+  std::error_code error;
+  if (aside) std::filesystem::rename(folder / kPlayerFileName, *aside, error);
+  if (!aside || error) return std::nullopt;
+  return std::string(kPlayerFileName) + " " + std::string(why) + ": kept as " + aside->filename().string() +
+         "; a new one is written";
+}
+
+int replaceResult(FileReplaceResult result) {
+  switch (result) {
+    case FileReplaceResult::Replaced: return kPlayerFileOk;
+    case FileReplaceResult::CannotCreate: return kPlayerFileCannotOpen;
+    case FileReplaceResult::WriteFailed: return kPlayerFileWriteFailed;
+  }
+  return kPlayerFileWriteFailed;
 }
 
 }  // namespace
@@ -174,63 +211,79 @@ int decodePlayerFile(std::span<const std::uint8_t> file, PlayerProgress& progres
   return kPlayerFileOk;
 }
 
-std::optional<std::vector<std::uint8_t>> readFileStart(const std::filesystem::path& file, std::size_t limit) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes(limit);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(limit));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
+int playerFileLoadResult(PlayerFileFound found) {
+  switch (found) {
+    case PlayerFileFound::Read: return kPlayerFileOk;
+    case PlayerFileFound::Missing:
+    case PlayerFileFound::Unreadable: return kPlayerFileCannotOpen;
+    case PlayerFileFound::Damaged: return kPlayerFileDamaged;
+  }
+  return kPlayerFileDamaged;
 }
 
-int replaceFileContents(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+PlayerFileFound readPlayerFileFrom(const std::filesystem::path& folder, PlayerProgress& progress) {
+  const UserFileContents file = ReadUserFile(folder / kPlayerFileName, kPlayerFileSize);
+  switch (file.status) {
+    case UserFileStatus::Missing: return PlayerFileFound::Missing;
+    case UserFileStatus::Unreadable: return PlayerFileFound::Unreadable;
+    case UserFileStatus::Read: break;
+  }
+  return decodePlayerFile(file.bytes, progress) == kPlayerFileOk ? PlayerFileFound::Read : PlayerFileFound::Damaged;
+}
+
+std::optional<std::filesystem::path> freeDamagedName(const std::filesystem::path& folder) {
+  for (int copy = 0; copy < kMostDamagedCopies; ++copy) {
+    std::string name(kDamagedPlayerFileName);
+    if (copy > 0) name += "." + std::to_string(copy);
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(folder / name, error);
+    if (status.type() == std::filesystem::file_type::not_found) return folder / name;
+  }
+  return std::nullopt;
+}
+
+PlayerFileSave savePlayerFileTo(const std::filesystem::path& folder, const PlayerProgress& progress,
+                                bool fileIsOurs) {
   std::error_code error;
-  if (file.has_parent_path()) {
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (error) return kPlayerFileCannotOpen;
+  std::filesystem::create_directories(folder, error);
+  if (error) return {.result = kPlayerFileCannotOpen, .logLine = {}};
+  const std::filesystem::path file = folder / kPlayerFileName;
+  std::string logLine;
+  const UserFileContents old = ReadUserFile(file, kPlayerFileSize);
+  if (old.status == UserFileStatus::Unreadable) {
+    return {.result = kPlayerFileCannotOpen,
+            .logLine = std::string(kPlayerFileName) + " cannot be read: it is kept, and progress is not saved"};
   }
-  const std::filesystem::path temporary = temporaryBeside(file);
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return kPlayerFileCannotOpen;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    out.close();
-    if (out.fail()) {
-      std::filesystem::remove(temporary, error);
-      return kPlayerFileWriteFailed;
+  if (old.status == UserFileStatus::Read && (!fileIsOurs || isDamaged(old.bytes, progress))) {
+    const std::optional<std::string> kept = keepAside(folder, fileIsOurs ? "is damaged" : "could not be used at start");
+    if (!kept) {
+      return {.result = kPlayerFileCannotOpen,
+              .logLine = std::string(kPlayerFileName) + " cannot be kept aside: it is kept, and progress is not saved"};
     }
+    logLine = *kept;
   }
-  std::filesystem::rename(temporary, file, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return kPlayerFileWriteFailed;
-  }
-  return kPlayerFileOk;
-}
-
-int loadPlayerFileFrom(const std::filesystem::path& folder, PlayerProgress& progress) {
-  const auto bytes = readFileStart(folder / kPlayerFileName, kPlayerFileSize);
-  if (!bytes) return kPlayerFileCannotOpen;
-  return decodePlayerFile(*bytes, progress);
-}
-
-int savePlayerFileTo(const std::filesystem::path& folder, const PlayerProgress& progress) {
-  return replaceFileContents(folder / kPlayerFileName, encodePlayerFile(progress));
+  removeOldTemporary(folder);
+  const std::vector<std::uint8_t> bytes = encodePlayerFile(progress);
+  const int result = replaceResult(
+      ReplaceFile(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+  return {.result = result, .logLine = std::move(logLine)};
 }
 
 int GameModel::loadPlayerFile() {
+  playerFileIsOurs = true;
   if (playerFolder.empty()) {
     // No documents folder: nothing to read, but the options still start on.
     options = {.reserved = 1, .optFullScreen = 1, .optSound = 1, .optTips = 1};
     return kPlayerFileOk;
   }
-  PlayerProgress progress{.currentSlot = currentSlot, .options = options, .slots = slots, .bestScores = bestScores};
-  const int result = loadPlayerFileFrom(playerFolder, progress);
-  if (result != kPlayerFileOk) {
+  PlayerProgress progress = progressOf(*this);
+  const PlayerFileFound found = readPlayerFileFrom(playerFolder, progress);
+  if (found != PlayerFileFound::Read) {
+    // What could not be read stays on disk until a save keeps it aside.
+    playerFileIsOurs = found == PlayerFileFound::Missing;
     options = {.reserved = 1, .optFullScreen = 1, .optSound = 1, .optTips = 1};
     resetProgress();
-    return result;
+    return playerFileLoadResult(found);
   }
   currentSlot = progress.currentSlot;
   options = progress.options;
@@ -242,8 +295,10 @@ int GameModel::loadPlayerFile() {
 
 int GameModel::savePlayerFile() {
   if (playerFolder.empty()) return kPlayerFileOk;
-  const PlayerProgress progress{.currentSlot = currentSlot, .options = options, .slots = slots, .bestScores = bestScores};
-  return savePlayerFileTo(playerFolder, progress);
+  const PlayerFileSave save = savePlayerFileTo(playerFolder, progressOf(*this), playerFileIsOurs);
+  if (!save.logLine.empty()) writeLogLine(save.logLine);
+  if (save.result == kPlayerFileOk) playerFileIsOurs = true;
+  return save.result;
 }
 
 }  // namespace Kit

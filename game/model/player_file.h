@@ -9,8 +9,12 @@
 // holds a value the game would index with (a slot number, a phrase number, an
 // unterminated slot name, a negative length) or could never have written (a
 // slot total below 0) is rejected like a damaged one.
-// Saving writes a temporary file beside the old one and renames it into
-// place, so a failed save leaves the previous file as it was.
+// Saving writes a temporary file beside the old one, flushes it to the disk
+// and renames it into place, so a failed save leaves the previous file as it
+// was. No save destroys a file it could not read: a damaged one (or one the
+// run could not use at start) is first kept aside as topten.who.damaged
+// (.damaged.1, .damaged.2, ... when taken), and one that exists but cannot be
+// read (no permission, a FIFO, a folder) is never replaced.
 #pragma once
 
 #include <array>
@@ -19,6 +23,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +32,9 @@
 namespace Kit {
 
 inline constexpr std::string_view kPlayerFileName = "topten.who";
+// Where an unusable player file is kept: this name, then ".1", ".2", ...
+inline constexpr std::string_view kDamagedPlayerFileName = "topten.who.damaged";
+inline constexpr int kMostDamagedCopies = 1000;
 inline constexpr std::int32_t kPlayerBlockSize = 568;
 inline constexpr std::size_t kPlayerFileSize = 4 + kPlayerBlockSize + 1;
 // The fixed constant of the check byte; changing it invalidates every file.
@@ -73,17 +81,37 @@ bool playerProgressIsSound(const PlayerProgress& progress);
 // and leaves progress untouched.
 int decodePlayerFile(std::span<const std::uint8_t> file, PlayerProgress& progress);
 
-// At most limit bytes of a file; nullopt when it cannot be opened.
-std::optional<std::vector<std::uint8_t>> readFileStart(const std::filesystem::path& file, std::size_t limit);
+// What a load found on disk.
+enum class PlayerFileFound {
+  Missing,     // no file: nothing to lose
+  Read,        // read and taken
+  Unreadable,  // exists but cannot be opened, or is not a regular file
+  Damaged,     // short, check mismatch or bad values
+};
 
-// Writes bytes to file through a temporary file in the same folder, creating
-// the folder levels first. 0 written; 1 the folder or the temporary file
-// cannot be created; 2 a write or the rename failed. On failure the previous
-// file is untouched and no temporary file is left behind.
-int replaceFileContents(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+// The load result of what was found: 0 read, 1 cannot be opened (missing or
+// unreadable), 2 damaged.
+int playerFileLoadResult(PlayerFileFound found);
 
-// <folder>/topten.who read over progress, or written from it (results above).
-int loadPlayerFileFrom(const std::filesystem::path& folder, PlayerProgress& progress);
-int savePlayerFileTo(const std::filesystem::path& folder, const PlayerProgress& progress);
+// <folder>/topten.who read over progress, without ever blocking (a FIFO
+// counts as unreadable). progress changes only when the file is Read.
+PlayerFileFound readPlayerFileFrom(const std::filesystem::path& folder, PlayerProgress& progress);
+
+// The first free name in folder of topten.who.damaged, topten.who.damaged.1,
+// ...; nullopt when the folder holds them all.
+std::optional<std::filesystem::path> freeDamagedName(const std::filesystem::path& folder);
+
+struct PlayerFileSave {
+  int result = kPlayerFileOk;  // 0 written, 1 refused or cannot create, 2 a write or the rename failed
+  std::string logLine;         // what the log should say; empty when nothing unusual happened
+};
+
+// Writes <folder>/topten.who from progress, creating the folder levels.
+// fileIsOurs: the file on disk, if any, is one this run read or wrote; when
+// false, or when the file is damaged now, it is kept aside before the write.
+// A file that cannot be read is never replaced (result 1). Stale temporary
+// files of earlier saves are removed.
+PlayerFileSave savePlayerFileTo(const std::filesystem::path& folder, const PlayerProgress& progress,
+                                bool fileIsOurs = true);
 
 }  // namespace Kit

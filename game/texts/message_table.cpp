@@ -2,36 +2,53 @@
 #include "game/texts/message_table.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
+#include <span>
+#include <system_error>
+
+#include "framework/platform/atomic_file_write.h"
+#include "framework/platform/user_file_read.h"
 
 namespace Kit {
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
+// No reader needs more than 402 entries of the longest length.
+constexpr std::size_t kLargestFileNeeded = kMessageCount * (4 + kMessageMaxLength);
+
+// Reads the table's entries in order from a file image.
+class EntryReader {
+ public:
+  explicit EntryReader(std::span<const std::uint8_t> bytes) : rest_(bytes) {}
+
+  bool readLength(std::int32_t& length) {
+    if (rest_.size() < 4) return false;
+    const std::uint32_t raw = std::uint32_t{rest_[0]} | std::uint32_t{rest_[1]} << 8 |
+                              std::uint32_t{rest_[2]} << 16 | std::uint32_t{rest_[3]} << 24;
+    length = static_cast<std::int32_t>(raw);
+    rest_ = rest_.subspan(4);
+    return true;
+  }
+
+  // The next length bytes, unscrambled, up to the first zero among them.
+  bool readText(std::int32_t length, std::string& text) {
+    const auto size = static_cast<std::size_t>(length);
+    if (rest_.size() < size) return false;
+    text.clear();
+    for (const std::uint8_t byte : rest_.first(size)) {
+      const auto c = static_cast<char>(byte ^ kMessageScrambleKey);
+      if (c == '\0') break;
+      text += c;
+    }
+    rest_ = rest_.subspan(size);
+    return true;
+  }
+
+ private:
+  std::span<const std::uint8_t> rest_;
 };
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
-File openFile(const std::filesystem::path& path, const char* mode) {
-  return File(std::fopen(path.c_str(), mode));
-}
-
-bool readLength(std::FILE* file, std::int32_t& length) {
-  unsigned char bytes[4];
-  if (std::fread(bytes, 1, 4, file) != 4) return false;
-  const std::uint32_t raw = std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 |
-                            std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[3]} << 24;
-  length = static_cast<std::int32_t>(raw);
-  return true;
-}
-
-bool writeLength(std::FILE* file, std::int32_t length) {
+void appendLength(std::string& out, std::int32_t length) {
   const auto raw = static_cast<std::uint32_t>(length);
-  const unsigned char bytes[4] = {static_cast<unsigned char>(raw), static_cast<unsigned char>(raw >> 8),
-                                  static_cast<unsigned char>(raw >> 16),
-                                  static_cast<unsigned char>(raw >> 24)};
-  return std::fwrite(bytes, 1, 4, file) == 4;
+  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>(raw >> shift);
 }
 
 }  // namespace
@@ -48,41 +65,33 @@ void MessageTable::set(int n, std::string text) {
 }
 
 int MessageTable::ReadMessageOverrides(const std::filesystem::path& file) {
-  // "r+b" on purpose: a file the game could not rewrite counts as unusable.
-  File in = openFile(file, "r+b");
-  if (!in) return 1;
+  // Opened for updating on purpose: a file the game could not rewrite counts
+  // as unusable. A FIFO or a folder of that name is unusable too.
+  const UserFileContents contents = ReadUserFile(file, kLargestFileNeeded, UserFileAccess::ReadWrite);
+  if (contents.status != UserFileStatus::Read) return 1;
+  EntryReader reader(contents.bytes);
   for (auto& entry : entries_) {
     std::int32_t length = 0;
-    if (!readLength(in.get(), length)) return 2;
+    if (!reader.readLength(length)) return 2;
     if (length <= 0) continue;  // keeps the entry as it was
-    if (length > kMessageMaxLength) return 2;
-    char buffer[kMessageMaxLength + 1];
-    if (std::fread(buffer, 1, static_cast<std::size_t>(length), in.get()) !=
-        static_cast<std::size_t>(length)) {
-      return 2;
-    }
-    buffer[length] = 0;
-    for (std::int32_t i = 0; i < length; ++i) buffer[i] = static_cast<char>(buffer[i] ^ kMessageScrambleKey);
-    entry.assign(buffer);  // an unscrambled zero byte ends the text early
+    if (length > kMessageMaxLength || !reader.readText(length, entry)) return 2;
   }
   return 0;
 }
 
 int MessageTable::WriteMessageOverrides(const std::filesystem::path& file) const {
-  File out = openFile(file, "w+b");
-  if (!out) return 1;
+  // Only a file is replaced: a folder, FIFO or device of that name stays.
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return 1;
+  std::string bytes;
   for (const auto& entry : entries_) {
-    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(entry.size(), kMessageMaxLength));
-    if (!writeLength(out.get(), length)) return 1;
-    for (std::int32_t i = 0; i < length; ++i) {
-      if (std::fputc(static_cast<unsigned char>(entry[static_cast<std::size_t>(i)]) ^ kMessageScrambleKey,
-                     out.get()) == EOF) {
-        return 1;
-      }
-    }
+    const std::size_t length = std::min<std::size_t>(entry.size(), kMessageMaxLength);
+    appendLength(bytes, static_cast<std::int32_t>(length));
+    for (std::size_t i = 0; i < length; ++i) bytes += static_cast<char>(entry[i] ^ kMessageScrambleKey);
   }
-  if (std::fflush(out.get()) != 0) return 1;
-  return 0;
+  // Through a temporary file and a rename: a kill mid-write leaves the old file.
+  return ReplaceFile(file, bytes) == FileReplaceResult::Replaced ? 0 : 1;
 }
 
 void MessageTable::UseDefaults() {

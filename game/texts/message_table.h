@@ -26,9 +26,12 @@ class MessageTable {
   void set(int n, std::string text);
 
   // 0 every entry read, 1 the file cannot be opened for reading and
-  // updating, 2 the file ends early or holds a length above 1023.
+  // updating or is not a regular file (a FIFO never blocks the read), 2 the
+  // file ends early or holds a length above 1023.
   int ReadMessageOverrides(const std::filesystem::path& file);
-  // 0 written, 1 the file cannot be created or a byte cannot be written.
+  // 0 written, 1 the file cannot be created or written, or its name is taken
+  // by something other than a file. The file is replaced whole (temporary
+  // file, flush, rename): a failure or a kill leaves the old one.
   int WriteMessageOverrides(const std::filesystem::path& file) const;
   // Every default into the table, writing nothing.
   void UseDefaults();

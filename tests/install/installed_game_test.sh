@@ -26,6 +26,9 @@ fail() {
 prefix=/opt/oxtrekka-test
 DESTDIR="$stage/root" cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 root="$stage/root$prefix"
+# Whatever is newer than this was written after the installation: a stamp of
+# our own, since installed files keep their build times in any order.
+touch "$stage/installed.stamp"
 app=org.oxtrekka.Oxtrekka
 
 for file in bin/oxtrekka bin/oxtrekka-texts share/oxtrekka/properties/resources.xml share/oxtrekka/icons/oxtrekka_64.png \
@@ -73,7 +76,8 @@ left=$(find "$work" -mindepth 1 | head -5)
 [[ -z "$left" ]] || fail "the game wrote into its working folder: $left"
 [[ -f "$home/.local/share/OxtrekkaPC/game.dat" ]] || fail "no game.dat in \$XDG_DATA_HOME/OxtrekkaPC"
 [[ -f "$home/Documents/OxtrekkaPC/topten.who" ]] || fail "no player file in the documents folder"
-[[ -z "$(find "$root" -newer "$root/bin/oxtrekka" -type f | head -1)" ]] || fail "the game wrote under its prefix"
+written=$(find "$root" -newer "$stage/installed.stamp" | head -5)
+[[ -z "$written" ]] || fail "the game wrote under its prefix: $written"
 
 # The program alone, without its data.
 mkdir -p "$stage/lonely/bin"

@@ -1,8 +1,16 @@
 #include "framework/app/settings_store.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "temp_folder.h"
+#include "tests/support/finishes_within.h"
 
 namespace Kit::testing {
 namespace {
@@ -128,6 +136,73 @@ TEST_F(SettingsStoreTest, DamagedFilesAreReadAsFarAsPossibleThenRewrittenClean) 
   int value = 0;
   EXPECT_FALSE(store.ReadSettingInt("SfxVolume", value));
   EXPECT_FALSE(store.WriteSettingInt("SfxVolume", 30));
+}
+
+// A settings file the store cannot read finds nothing and is never replaced
+// (a write would drop every value it holds); a FIFO never blocks.
+TEST_F(SettingsStoreTest, AnUnreadableFileIsNeitherWaitedForNorReplaced) {
+  const bool root = ::geteuid() == 0;
+  const struct {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    std::filesystem::file_type type;
+    bool needsNonRoot;
+  } cases[] = {
+      {"a FIFO", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+       std::filesystem::file_type::fifo, false},
+      {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+       std::filesystem::file_type::directory, false},
+      {"no read permission",
+       [](const std::filesystem::path& f) {
+         WriteWholeFile(f, "MusicVolume=85\nSfxVolume=40\n");
+         std::filesystem::permissions(f, std::filesystem::perms::owner_write);
+       },
+       std::filesystem::file_type::regular, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsNonRoot && root) continue;  // root reads any file
+    std::filesystem::remove_all(File().parent_path());
+    std::filesystem::create_directories(File().parent_path());
+    c.make(File());
+    const std::filesystem::path file = File();
+    const auto results = testing_support::FinishesWithin<std::pair<bool, bool>>(
+        testing_support::kHangDeadline, [file] {
+          SettingsStore store(file);
+          int value = 0;
+          const bool read = store.ReadSettingInt("MusicVolume", value);
+          return std::pair{read, store.WriteSettingInt("MusicVolume", 10)};
+        });
+    ASSERT_TRUE(results.has_value()) << "the store blocked";
+    EXPECT_FALSE(results->first);
+    EXPECT_FALSE(results->second);
+    EXPECT_EQ(std::filesystem::symlink_status(File()).type(), c.type);
+    const std::vector<std::filesystem::directory_entry> entries(
+        std::filesystem::directory_iterator(File().parent_path()), {});
+    EXPECT_EQ(entries.size(), 1u);  // no temporary file either
+  }
+  if (!root) {
+    std::filesystem::permissions(File(), std::filesystem::perms::owner_read, std::filesystem::perm_options::add);
+    EXPECT_EQ(ReadWholeFile(File()), "MusicVolume=85\nSfxVolume=40\n");
+  }
+}
+
+// Temporary files of a write killed before its rename are removed by the
+// next write; those of a running process (this one) stay.
+TEST_F(SettingsStoreTest, TemporaryFilesOfKilledWritesAreRemoved) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  std::filesystem::create_directories(File().parent_path());
+  const auto stale = File().parent_path() / ("settings.ini.tmp" + std::to_string(child) + "-4");
+  const auto live = File().parent_path() / ("settings.ini.tmp" + std::to_string(::getpid()) + "-999");
+  WriteWholeFile(stale, "MusicVolume=1\n");
+  WriteWholeFile(live, "MusicVolume=2\n");
+  SettingsStore store = SettingsStore::ForKey("OxtrekkaPC");
+  ASSERT_TRUE(store.WriteSettingInt("MusicVolume", 85));
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  EXPECT_TRUE(std::filesystem::exists(live));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "framework/files/package_interface.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,11 +9,14 @@
 
 #include "framework/files/package_format.h"
 #include "framework/files/scratch_folder.h"
+#include "tests/support/finishes_within.h"
 
 namespace Kit {
 namespace {
 
 using testing_support::Bytes;
+using testing_support::FinishesWithin;
+using testing_support::kHangDeadline;
 using testing_support::ReadFileBytes;
 using testing_support::ScratchFolder;
 using testing_support::WriteFileBytes;
@@ -59,6 +64,18 @@ TEST_F(PackageInterfaceTest, ThePackageItselfReadsUnscrambledThroughTheInterface
   ASSERT_EQ(file->Read(magic, 4, 1), 1u);
   EXPECT_EQ(magic[0], 0xC0);
   EXPECT_EQ(magic[3], 0xBA);
+}
+
+// A FIFO in place of the package would block a plain read for ever.
+TEST_F(PackageInterfaceTest, AFifoInPlaceOfThePackageIsRefusedWithoutWaiting) {
+  const std::filesystem::path fifo = folder.path() / "main.pak";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto added = FinishesWithin<bool>(kHangDeadline, [fifo] {
+    PakInterface own;
+    return own.AddPackage(fifo.string());
+  });
+  ASSERT_TRUE(added.has_value()) << "registering the package blocked";
+  EXPECT_FALSE(*added);
 }
 
 TEST_F(PackageInterfaceTest, MissingOrMalformedPackageRegistersNothing) {

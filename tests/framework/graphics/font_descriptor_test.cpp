@@ -264,6 +264,40 @@ TEST(FontDescriptor, ErrorTextsNameTheLineAndCommand) {
   }
 }
 
+// A garbage descriptor shows at most 80 characters of its line, each one
+// printable, whatever the line holds.
+TEST(FontDescriptor, GarbageLinesAreShownShortAndPrintable) {
+  const std::string eighty(80, 'X');
+  const struct {
+    const char* name;
+    std::string text;
+    std::string shownLine;
+  } cases[] = {
+      {"a line of 80 characters", eighty + ";", eighty},
+      {"a line of 81 characters", eighty + "Y;", eighty + "..."},
+      {"a line of a megabyte", std::string(1 << 20, 'Z') + ";", std::string(80, 'Z') + "..."},
+      // Carriage returns are dropped on reading.
+      {"control bytes", "Bo\x01gus\x1b[2J\r\t1;", "Bo\\x01gus\\x1B[2J\\x091"},
+      {"bytes above ASCII", "\xff\xfe\x80 1;", "\\xFF\\xFE\\x80 1"},
+      {"an escape that would pass the limit", std::string(78, 'W') + "\x01;", std::string(78, 'W') + "..."},
+      {"a command over lines keeps its line feeds", "Bogus\n  1;", "Bogus\n  1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> shown;
+    FontData data({.errorReporter = [&](const std::string& text) { shown.push_back(text); }});
+    EXPECT_FALSE(data.LoadFromText(c.text, "g.txt"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Font Descriptor Error in g.txt\r\nUnknown Command on Line 1:\r\n\r\n" + c.shownLine);
+  }
+}
+
+TEST(FontDescriptor, AnUndefinedNameIsShownShortAndPrintable) {
+  const std::string name = std::string(100, 'n') + "\x7f";
+  const auto data = Parse("Define L (1 " + name + ");");
+  EXPECT_EQ(data->GetError(), "Unable to Dereference \"" + std::string(80, 'n') + "...\"");
+}
+
 TEST(FontDescriptor, FirstFailingCommandStopsReading) {
   std::vector<std::string> shown;
   FontData data({.errorReporter = [&](const std::string& text) { shown.push_back(text); }});

@@ -2,11 +2,14 @@
 #include "framework/platform/user_folders.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
+
+#include "tests/support/finishes_within.h"
 
 namespace Kit {
 namespace {
@@ -58,6 +61,18 @@ TEST_F(FakeHome, DocumentsFallBackToHomeDocumentsThenHome) {
   EXPECT_EQ(DocumentsFolder(Env()), home / "Documents");
   WriteUserDirs("XDG_MUSIC_DIR=\"$HOME/Music\"\nXDG_DOCUMENTS_DIR=unquoted\n");  // nothing usable
   EXPECT_EQ(DocumentsFolder(Env()), home / "Documents");
+}
+
+// A FIFO in place of user-dirs.dirs would block a plain open for ever.
+TEST_F(FakeHome, AFifoForUserDirsIsPassedOverWithoutWaiting) {
+  std::filesystem::create_directories(home / ".config");
+  std::filesystem::create_directories(home / "Documents");
+  ASSERT_EQ(::mkfifo((home / ".config" / "user-dirs.dirs").c_str(), 0600), 0);
+  const EnvironmentLookup environment = Env();
+  const auto documents = testing_support::FinishesWithin<std::filesystem::path>(
+      testing_support::kHangDeadline, [environment] { return DocumentsFolder(environment); });
+  ASSERT_TRUE(documents.has_value()) << "reading user-dirs.dirs blocked";
+  EXPECT_EQ(*documents, home / "Documents");
 }
 
 TEST(ReadUserDirsEntry, ParsesTheShellAssignments) {

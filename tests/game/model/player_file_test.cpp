@@ -2,14 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <set>
+#include <string>
 
 #include "tests/game/model/progress_test_support.h"
+#include "tests/support/finishes_within.h"
 
 namespace Kit {
 namespace {
 
+using testing_support::FinishesWithin;
+using testing_support::kHangDeadline;
 using testing_support::ProgressTest;
 using testing_support::readAll;
 using testing_support::ScratchFolder;
@@ -154,6 +166,28 @@ class PlayerFileTest : public ProgressTest {
   PlayerFileTest() { model.playerFolder = scratch.path() / "Documents" / "OxtrekkaPC"; }
 
   std::filesystem::path file() const { return model.playerFolder / "topten.who"; }
+
+  std::set<std::string> entryNames() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(model.playerFolder)) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  std::string logText() const {
+    const Bytes bytes = readAll(model.playerFolder / "Oxtrekka_log.txt");
+    return {bytes.begin(), bytes.end()};
+  }
+
+  // The id of a process that has ended.
+  static pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+  }
 
   void expectDefaults() {
     EXPECT_EQ(model.currentSlot, 0);
@@ -308,16 +342,41 @@ TEST_F(PlayerFileTest, LowestSlotTotalWithAMatchingCheckGivesTheDefaultsAndKeeps
   EXPECT_EQ(readAll(file()), crafted);
 }
 
+// Files can grow no further than limit bytes while it lives: a write past
+// that fails (EFBIG) instead of ending the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t limit) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lower = old_;
+    lower.rlim_cur = limit;
+    ::setrlimit(RLIMIT_FSIZE, &lower);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = SIG_DFL;
+};
+
 TEST_F(PlayerFileTest, FailedSaveLeavesTheOldFileReadable) {
   model.slots[0].easyMoney = 111;
   ASSERT_EQ(model.savePlayerFile(), kPlayerFileOk);
   const Bytes before = readAll(file());
 
-  // Something in the way of the temporary file: nothing can be written.
-  std::filesystem::create_directory(model.playerFolder / "topten.who.tmp");
   model.slots[0].easyMoney = 222;
-  EXPECT_EQ(model.savePlayerFile(), kPlayerFileCannotOpen);
+  {
+    const FileSizeLimit full(100);  // the disk fills up in the middle of the write
+    EXPECT_EQ(model.savePlayerFile(), kPlayerFileWriteFailed);
+  }
   EXPECT_EQ(readAll(file()), before);
+  EXPECT_EQ(entryNames(), (std::set<std::string>{"topten.who"}));  // no temporary file left
   EXPECT_EQ(model.slots[0].easyMoney, 222);  // kept in memory for the next save
 
   GameModel other{texts, cues};
@@ -327,17 +386,190 @@ TEST_F(PlayerFileTest, FailedSaveLeavesTheOldFileReadable) {
   EXPECT_EQ(other.slots[0].easyMoney, 111);
 
   // The next save that can be made stores what memory held.
-  std::filesystem::remove(model.playerFolder / "topten.who.tmp");
   ASSERT_EQ(model.savePlayerFile(), kPlayerFileOk);
   ASSERT_EQ(other.loadPlayerFile(), kPlayerFileOk);
   EXPECT_EQ(other.slots[0].easyMoney, 222);
 }
 
-TEST_F(PlayerFileTest, FailedRenameReportsAWriteFailureAndCleansUp) {
-  std::filesystem::create_directories(file());  // the target is a folder
-  EXPECT_EQ(model.savePlayerFile(), kPlayerFileWriteFailed);
-  EXPECT_TRUE(std::filesystem::is_directory(file()));
-  EXPECT_FALSE(std::filesystem::exists(model.playerFolder / "topten.who.tmp"));
+// The files a save may find where topten.who should be, as the game finds
+// them at start. Nothing the game could not read is ever lost: a damaged
+// file is kept aside under a free name before the first save, one that
+// cannot be read is never replaced, and either is logged.
+TEST_F(PlayerFileTest, AFileTheGameCannotUseIsNeverLost) {
+  const Bytes good = encodePlayerFile(sampleProgress());
+  Bytes flipped = good;
+  flipped[100] ^= 0x01;
+  const Bytes earlier1 = {1, 2, 3};
+  const Bytes earlier2 = {4, 5, 6};
+  const bool root = ::geteuid() == 0;
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> make;
+    int load;
+    int save;
+    const char* keptAs;  // nullptr: nothing is kept aside
+    const char* logged;  // nullptr: no log line
+    bool needsNonRoot = false;
+  };
+  const Case cases[] = {
+      {.name = "no file",
+       .make = [](const std::filesystem::path&) {},
+       .load = kPlayerFileCannotOpen,
+       .save = kPlayerFileOk,
+       .keptAs = nullptr,
+       .logged = nullptr},
+      {.name = "one flipped byte",
+       .make = [&](const std::filesystem::path& f) { writeAll(f, flipped); },
+       .load = kPlayerFileDamaged,
+       .save = kPlayerFileOk,
+       .keptAs = "topten.who.damaged",
+       .logged = "topten.who could not be used at start: kept as topten.who.damaged; a new one is written"},
+      {.name = "cut short",
+       .make = [&](const std::filesystem::path& f) { writeAll(f, Bytes(good.begin(), good.begin() + 300)); },
+       .load = kPlayerFileDamaged,
+       .save = kPlayerFileOk,
+       .keptAs = "topten.who.damaged",
+       .logged = "kept as topten.who.damaged;"},
+      {.name = "one flipped byte, two damaged copies kept before",
+       .make =
+           [&](const std::filesystem::path& f) {
+             writeAll(f, flipped);
+             writeAll(f.parent_path() / "topten.who.damaged", earlier1);
+             writeAll(f.parent_path() / "topten.who.damaged.1", earlier2);
+           },
+       .load = kPlayerFileDamaged,
+       .save = kPlayerFileOk,
+       .keptAs = "topten.who.damaged.2",
+       .logged = "kept as topten.who.damaged.2;"},
+      {.name = "a FIFO",
+       .make = [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+       .load = kPlayerFileCannotOpen,
+       .save = kPlayerFileCannotOpen,
+       .keptAs = nullptr,
+       .logged = "topten.who cannot be read: it is kept, and progress is not saved"},
+      {.name = "a folder",
+       .make = [](const std::filesystem::path& f) { std::filesystem::create_directories(f / "inside"); },
+       .load = kPlayerFileCannotOpen,
+       .save = kPlayerFileCannotOpen,
+       .keptAs = nullptr,
+       .logged = "topten.who cannot be read"},
+      {.name = "no read permission",
+       .make =
+           [&](const std::filesystem::path& f) {
+             writeAll(f, good);
+             std::filesystem::permissions(f, std::filesystem::perms::owner_write);
+           },
+       .load = kPlayerFileCannotOpen,
+       .save = kPlayerFileCannotOpen,
+       .keptAs = nullptr,
+       .logged = "topten.who cannot be read",
+       .needsNonRoot = true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsNonRoot && root) continue;  // root reads any file
+    std::filesystem::remove_all(model.playerFolder);
+    std::filesystem::create_directories(model.playerFolder);
+    c.make(file());
+    const std::set<std::string> before = entryNames();
+    const Bytes original = std::filesystem::is_regular_file(file()) && !c.needsNonRoot ? readAll(file()) : Bytes{};
+    const auto found = FinishesWithin<PlayerFileFound>(kHangDeadline, [folder = model.playerFolder] {
+      PlayerProgress progress;
+      return readPlayerFileFrom(folder, progress);
+    });
+    ASSERT_TRUE(found.has_value()) << "loading blocked";
+
+    disturb();
+    EXPECT_EQ(model.loadPlayerFile(), c.load);
+    expectDefaults();  // the game still starts, with the defaults
+    EXPECT_EQ(entryNames(), before);  // loading never moves or writes a file
+
+    model.openLog();
+    EXPECT_EQ(model.savePlayerFile(), c.save);
+    model.closeLog();
+    const std::string log = logText();
+    if (c.logged) {
+      EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+    } else {
+      EXPECT_EQ(log.find("topten.who"), std::string::npos) << log;
+    }
+    std::set<std::string> after = entryNames();
+    after.erase("Oxtrekka_log.txt");
+    if (c.keptAs) {
+      EXPECT_EQ(readAll(model.playerFolder / c.keptAs), original);  // byte for byte what the load rejected
+      std::set<std::string> expected = before;
+      expected.insert(c.keptAs);
+      EXPECT_EQ(after, expected);
+    }
+    if (c.save == kPlayerFileOk) {
+      GameModel other{texts, cues};
+      other.resetProgress();
+      other.playerFolder = model.playerFolder;
+      EXPECT_EQ(other.loadPlayerFile(), kPlayerFileOk);  // the new file is whole
+      // Only the first save keeps a copy; the file is the game's own now.
+      EXPECT_EQ(model.savePlayerFile(), kPlayerFileOk);
+      std::set<std::string> again = entryNames();
+      again.erase("Oxtrekka_log.txt");
+      EXPECT_EQ(again, after);
+    } else {
+      EXPECT_EQ(after, before);  // nothing replaced, nothing kept aside
+    }
+  }
+}
+
+TEST_F(PlayerFileTest, TheKeptCopyHoldsTheDamagedBytesAndEarlierCopiesStay) {
+  Bytes flipped = encodePlayerFile(sampleProgress());
+  flipped[100] ^= 0x01;
+  std::filesystem::create_directories(model.playerFolder);
+  writeAll(file(), flipped);
+  writeAll(model.playerFolder / "topten.who.damaged", {1, 2, 3});
+  ASSERT_EQ(model.loadPlayerFile(), kPlayerFileDamaged);
+  ASSERT_EQ(model.savePlayerFile(), kPlayerFileOk);
+  EXPECT_EQ(readAll(model.playerFolder / "topten.who.damaged"), (Bytes{1, 2, 3}));
+  EXPECT_EQ(readAll(model.playerFolder / "topten.who.damaged.1"), flipped);
+}
+
+// A file that could not be read at start but can be by the time of the save
+// (its permissions mended, a FIFO swapped for the real file) may hold the
+// player's progress: it is kept aside, not overwritten with the defaults.
+TEST_F(PlayerFileTest, AFileThatBecameReadableSinceTheStartIsKeptAside) {
+  std::filesystem::create_directories(model.playerFolder);
+  ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+  ASSERT_EQ(model.loadPlayerFile(), kPlayerFileCannotOpen);
+  std::filesystem::remove(file());
+  const Bytes progress = encodePlayerFile(sampleProgress());
+  writeAll(file(), progress);
+  ASSERT_EQ(model.savePlayerFile(), kPlayerFileOk);
+  EXPECT_EQ(readAll(model.playerFolder / "topten.who.damaged"), progress);
+  EXPECT_EQ(readAll(file()), encodePlayerFile({.currentSlot = model.currentSlot, .options = model.options,
+                                               .slots = model.slots, .bestScores = model.bestScores}));
+}
+
+// Damage that appears on disk while the game runs is kept aside as well.
+TEST_F(PlayerFileTest, DamageAfterAGoodLoadIsKeptAside) {
+  ASSERT_EQ(model.savePlayerFile(), kPlayerFileOk);
+  ASSERT_EQ(model.loadPlayerFile(), kPlayerFileOk);
+  Bytes damaged = readAll(file());
+  damaged[200] ^= 0x40;
+  writeAll(file(), damaged);
+  ASSERT_EQ(model.savePlayerFile(), kPlayerFileOk);
+  EXPECT_EQ(readAll(model.playerFolder / "topten.who.damaged"), damaged);
+}
+
+// A save killed between writing and renaming leaves its temporary file; the
+// next save removes those of the player file and nothing else.
+TEST_F(PlayerFileTest, TemporaryFilesOfKilledSavesAreRemoved) {
+  const pid_t ended = endedProcess();
+  std::filesystem::create_directories(model.playerFolder);
+  const std::set<std::string> stale = {"topten.who.tmp", "topten.who.tmp" + std::to_string(ended) + "-0"};
+  const std::set<std::string> kept = {"topten.who.tmp.txt", "topten.whoXtmp", "notes.tmp",
+                                      "topten.who.tmp" + std::to_string(::getpid()) + "-9"};
+  for (const auto& name : stale) writeAll(model.playerFolder / name, {7});
+  for (const auto& name : kept) writeAll(model.playerFolder / name, {7});
+  ASSERT_EQ(model.savePlayerFile(), kPlayerFileOk);
+  std::set<std::string> expected = kept;
+  expected.insert("topten.who");
+  EXPECT_EQ(entryNames(), expected);
 }
 
 TEST_F(PlayerFileTest, DeletedFolderIsCreatedAgain) {

@@ -6,12 +6,21 @@
 #include <fstream>
 #include <iterator>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
+#include <utility>
+
+#include "tests/support/finishes_within.h"
 
 namespace Kit {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FinishesWithin;
+using testing_support::kHangDeadline;
 
 std::string readBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -133,6 +142,62 @@ TEST_F(MessageFileTest, DamagedFilesGiveDefaultsAndARewrittenFile) {
     expectDefaults(table);
     EXPECT_EQ(readBytes(file), good);
   }
+}
+
+// Things other than a file under the name game.dat: the game starts at once
+// with the defaults and leaves them where they are.
+TEST_F(MessageFileTest, SomethingElseThanAFileGivesDefaultsWithoutWaitingAndStays) {
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    fs::file_type type;
+  } cases[] = {
+      {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, fs::file_type::fifo},
+      {"a folder", [](const fs::path& f) { fs::create_directories(f / "inside"); }, fs::file_type::directory},
+      {"an empty folder", [](const fs::path& f) { fs::create_directory(f); }, fs::file_type::directory},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(file);
+    c.make(file);
+    const auto loaded = FinishesWithin<std::pair<int, MessageTable>>(kHangDeadline, [folder = dir] {
+      MessageTable table;
+      const int result = table.LoadFromDirectory(folder);
+      return std::pair{result, table};
+    });
+    ASSERT_TRUE(loaded.has_value()) << "reading game.dat blocked";
+    EXPECT_EQ(loaded->first, 1);
+    expectDefaults(loaded->second);
+    EXPECT_EQ(fs::symlink_status(file).type(), c.type);
+  }
+}
+
+// The file is replaced whole, never rewritten in place: a kill in the middle
+// of writing leaves the old file, and a name linked to the old file keeps
+// its bytes.
+TEST_F(MessageFileTest, RewritingReplacesTheFileWhole) {
+  writeBytes(file, "short");
+  fs::create_hard_link(file, dir / "translator.dat");
+  MessageTable table;
+  EXPECT_EQ(table.LoadFromDirectory(dir), 2);
+  EXPECT_EQ(readBytes(file), expectedDefaultFile());
+  EXPECT_EQ(readBytes(dir / "translator.dat"), "short");
+  EXPECT_EQ(fs::hard_link_count(file), 1u);
+}
+
+// Temporary files a killed rewrite left behind are removed by the next one.
+TEST_F(MessageFileTest, TemporaryFilesOfKilledRewritesAreRemoved) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  const std::string stale = "game.dat.tmp" + std::to_string(child) + "-0";
+  writeBytes(dir / stale, "half a file");
+  writeBytes(dir / "notes.tmp", "kept");
+  MessageTable table;
+  ASSERT_EQ(table.ResetMessagesToDefaults(file), 0);
+  EXPECT_FALSE(fs::exists(dir / stale));
+  EXPECT_TRUE(fs::exists(dir / "notes.tmp"));
 }
 
 TEST_F(MessageFileTest, ACompleteFileIsTakenAsItIs) {

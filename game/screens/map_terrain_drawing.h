@@ -2,7 +2,10 @@
 // beyond the map's edges, the hostile overlay, the event icons, the known
 // treasure, the native trading posts and the blinking outline of the
 // destination town. The tables say which cell of which picture strip each
-// code shows; drawing reads the map and never changes it.
+// code shows; drawing reads the map and never changes it. Where the plains
+// strip offers several looks of one picture (lush or dry corners, softened
+// sides, cloud shade) the tile's position and its neighbours choose, so
+// large stretches show no repeat while the tile codes keep their meaning.
 #pragma once
 
 #include <optional>
@@ -14,6 +17,7 @@
 namespace Kit {
 
 class GameModel;
+struct TerrainMap;
 
 inline constexpr int kMapTilePixels = 32;
 
@@ -41,6 +45,23 @@ StripCell BorderCell(int column, int row, const GameModel& model);
 std::optional<int> EventIconCell(int eventCode);
 // The icon of the legendary treasure once its hint is known (codes 139-141).
 std::optional<int> TreasureIconCell(int treasureCode);
+
+// The look of a plains picture at a map tile: its cell on ground whose
+// corners turn dry in patches. Corners touching anything but plains stay
+// lush, the ground every other terrain picture is laid on.
+int PlainsLookCell(int plainsCell, int column, int row, const TerrainMap& map);
+// Sides (bit 0 north, 1 east, 2 south, 3 west) where a patch terrain's
+// picture runs to the tile's edge but the neighbour does not continue it;
+// the map softens them into plains. Neighbours beyond the map count as
+// continuing.
+int UnmatchedSides(int column, int row, const TerrainMap& map);
+// Corners (bit 0 north-west, 1 north-east, 2 south-west, 3 south-east)
+// where a patch terrain's picture reaches the corner but a neighbour around
+// it leaves that corner to plains; the map rounds them off into plains.
+// Corners of sides already softened are left out.
+int UnmatchedCorners(int column, int row, const TerrainMap& map);
+// The cloud shade's cell over a map tile; none where the tile lies in sun.
+std::optional<int> ShadeCell(int column, int row);
 
 // The ground of the view: terrain, border and overlays of every tile around
 // the camera, clipped to `view`, then the destination outline while `lit`.

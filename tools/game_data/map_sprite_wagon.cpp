@@ -27,13 +27,15 @@ constexpr double kFitWidth = 28.5, kFitHeight = 29.0;
 
 // Model sizes, in pixels at scale 1. The canvas is kept fairly low and the
 // team a tongue's length ahead, so the oxen still show above the canvas
-// when the wagon heads north, away from the viewer.
+// when the wagon heads north, away from the viewer. The wheels stand out
+// beyond the canvas and the oxen walk well apart, so that seen from behind
+// or ahead the team is as wide as a wagon and does not read as one figure.
 struct Dimensions {
-  double bedHalfLength = 5.6, bedHalfWidth = 3.8, bedBottom = 3.2, bedTop = 5.6;
-  double bonnetHalfLength = 5.2, bonnetFlare = 1.0, bonnetHalfWidth = 4.8, bonnetHeight = 5.4;
-  double rearWheelRadius = 3.4, frontWheelRadius = 2.9, wheelSpread = 4.5, wheelAxle = 3.7;
-  double oxForward = 14.8, oxSpread = 2.5;
-  double oxHalfLength = 3.4, oxHalfWidth = 2.0, oxHalfHeight = 1.8, oxHeight = 4.8;
+  double bedHalfLength = 5.6, bedHalfWidth = 4.0, bedBottom = 3.2, bedTop = 5.6;
+  double bonnetHalfLength = 5.2, bonnetFlare = 1.0, bonnetHalfWidth = 4.9, bonnetHeight = 5.4;
+  double rearWheelRadius = 3.4, frontWheelRadius = 2.9, wheelSpread = 6.3, wheelAxle = 3.7;
+  double oxForward = 14.8, oxSpread = 3.7;
+  double oxHalfLength = 3.4, oxHalfWidth = 2.2, oxHalfHeight = 1.8, oxHeight = 4.8;
 };
 constexpr Dimensions kSize{};
 
@@ -159,7 +161,7 @@ void AddWheel(Scene& scene, const Pose& pose, double along, double across, doubl
   };
   // The inner edge of the tyre first, so the wheel keeps some thickness
   // when it is seen edge-on.
-  const Vec3 inward = pose.right * (across > 0 ? -0.7 : 0.7);
+  const Vec3 inward = pose.right * (across > 0 ? -1.0 : 1.0);
   scene.Line(rimAt(centre + inward), kInk, 1.0);
   // Light wood between dark spokes reads as a wheel even a few pixels wide.
   scene.Polygon(rimAt(centre), Rgba{184, 136, 84, 255}, kInk, 1.0);

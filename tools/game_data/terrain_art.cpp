@@ -1,7 +1,6 @@
 // The map terrain family: plains, the six patch terrains, the great river,
 // the towns and the hostile-land overlay, all drawn procedurally.
 #include "tools/game_data/art_families.h"
-#include "tools/game_data/terrain_ground.h"
 #include "tools/game_data/terrain_pieces.h"
 
 namespace GameData {
@@ -13,10 +12,6 @@ Picture TileStrip(int count, const std::function<Canvas(int)>& cell) {
   cells.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) cells.push_back(cell(i).ToPicture());
   return MakeStrip(cells, count, 1);
-}
-
-Picture MakePlains() {
-  return TileStrip(3, [](int variant) { return PlainsCell(variant); });
 }
 
 }  // namespace Terrain

@@ -22,21 +22,32 @@ Colour GroundAt(int x, int y) {
   return Scale(c, 1.0 + 0.035 * grain);
 }
 
+// Late-summer grass: the same light and grain, yellower, with bare patches.
+Colour DryGroundAt(int x, int y) {
+  const double px = x + 0.5, py = y + 0.5;
+  const double broad = TileFbm(px, py, kTile, SubSeed(kSeed, 11), 16, 2);
+  const double bare = TileNoise(px, py, 8, kTile, SubSeed(kSeed, 12));
+  const double grain = HashSigned(x, y, SubSeed(kSeed, 13));
+  Colour c = Mix(Hex(0x98a450), Hex(0xaaae5e), 0.5 + 0.45 * broad);
+  c = Mix(c, Hex(0xbfa970), 0.38 * SmoothStep(0.1, 0.8, bare));
+  return Scale(c, 1.0 + 0.04 * grain);
+}
+
 // Short grass blades on a jittered lattice; wrapped so the tile repeats.
-void DrawBlades(Canvas& canvas) {
+void DrawBlades(Canvas& canvas, std::uint32_t seed, Colour blade, Colour tip) {
   for (int gy = 0; gy < 8; ++gy) {
     for (int gx = 0; gx < 8; ++gx) {
-      const std::uint32_t h = Hash(gx, gy, SubSeed(kSeed, 4));
+      const std::uint32_t h = Hash(gx, gy, seed);
       if (h % 5 == 0) continue;
       const int x = gx * 4 + static_cast<int>(h >> 4 & 3), y = gy * 4 + static_cast<int>(h >> 6 & 3);
       const int length = 1 + static_cast<int>(h >> 8 & 1);
       const double darkness = 0.10 + 0.06 * ((h >> 9) & 3);
       for (int i = 0; i < length; ++i) {
         const int px = Wrap(x, kTile), py = Wrap(y - i, kTile);
-        canvas.Blend(px, py, Palette::kGrassDark, darkness * 2.2);
+        canvas.Blend(px, py, blade, darkness * 2.2);
       }
       // A sunlit tip above and to the left of the blade.
-      canvas.Blend(Wrap(x - 1 + static_cast<int>(h >> 10 & 1), kTile), Wrap(y - length, kTile), Hex(0xc2d07e), 0.45);
+      canvas.Blend(Wrap(x - 1 + static_cast<int>(h >> 10 & 1), kTile), Wrap(y - length, kTile), tip, 0.45);
     }
   }
 }
@@ -77,12 +88,21 @@ void DrawTuft(Canvas& canvas, double x, double y, double size) {
   }
 }
 
-Canvas PlainsCell(int variant) {
+Canvas GroundCell(Grass grass) {
   Canvas canvas(kTile, kTile);
+  const bool dry = grass == Grass::Dry;
   for (int y = 0; y < kTile; ++y) {
-    for (int x = 0; x < kTile; ++x) canvas.Set(x, y, GroundAt(x, y));
+    for (int x = 0; x < kTile; ++x) canvas.Set(x, y, dry ? DryGroundAt(x, y) : GroundAt(x, y));
   }
-  DrawBlades(canvas);
+  if (dry) {
+    DrawBlades(canvas, SubSeed(kSeed, 14), Hex(0x6e6a30), Hex(0xd8cc8a));
+  } else {
+    DrawBlades(canvas, SubSeed(kSeed, 4), Palette::kGrassDark, Hex(0xc2d07e));
+  }
+  return canvas;
+}
+
+void DrawPlainsDetails(Canvas& canvas, int variant) {
   switch (variant) {
     case 1:
       DrawTuft(canvas, 8.5, 20.0, 0.8);
@@ -98,6 +118,39 @@ Canvas PlainsCell(int variant) {
     default:
       break;  // the plain ground: it repeats over whole fields, so no detail
   }
+}
+
+void ScatterPlainsDetails(Canvas& canvas, int variant, std::uint32_t seed) {
+  // Kept six pixels from the sides so nothing crosses into a neighbour.
+  const auto spot = [&](int n) {
+    return Point{7.0 + 18.0 * Hash01(n, 0, seed), 8.0 + 17.0 * Hash01(n, 1, seed)};
+  };
+  const Colour petals[] = {Palette::kGold, Palette::kParchment, Hex(0xb87a90)};
+  switch (variant) {
+    case 1:
+      for (int n = 0; n < 3; ++n) {
+        const Point p = spot(n);
+        DrawFlower(canvas, static_cast<int>(p.x), static_cast<int>(p.y), petals[Hash(n, 2, seed) % 3]);
+      }
+      DrawTuft(canvas, spot(3).x, spot(3).y, 0.8);
+      break;
+    case 2: {
+      const Point bush = spot(4), stone = spot(5);
+      DrawSageBush(canvas, bush.x, bush.y, 1.8 + 0.6 * Hash01(4, 2, seed));
+      if (std::hypot(stone.x - bush.x, stone.y - bush.y) > 6.0) DrawStone(canvas, stone.x, stone.y, 1.3);
+      DrawTuft(canvas, spot(6).x, spot(6).y, 0.8);
+      break;
+    }
+    default:
+      // One small tuft at most: enough to tell neighbouring fields apart.
+      if (Hash(7, 0, seed) % 3 != 0) DrawTuft(canvas, spot(7).x, spot(7).y, 0.7);
+      break;
+  }
+}
+
+Canvas PlainsCell(int variant) {
+  Canvas canvas = GroundCell(Grass::Lush);
+  DrawPlainsDetails(canvas, variant);
   return canvas;
 }
 

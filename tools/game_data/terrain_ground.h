@@ -2,9 +2,21 @@
 // from, its three pictures, and helpers to lay it under larger pictures.
 #pragma once
 
+#include <cstdint>
+
 #include "tools/game_data/terrain_paint.h"
 
 namespace GameData::Terrain {
+
+enum class Grass { Lush, Dry };
+
+// The bare tileable ground of lush or dry grass, blades included.
+Canvas GroundCell(Grass grass);
+// The small details of plains picture 1 or 2 where that picture has them,
+// or, for another look of the same picture, scattered by `seed` over the
+// tile's inside (picture 0 then gets a tuft at most).
+void DrawPlainsDetails(Canvas& canvas, int variant);
+void ScatterPlainsDetails(Canvas& canvas, int variant, std::uint32_t seed);
 
 // Plains picture 0..2: the same tileable ground, differing only in small
 // interior details (tufts, flowers, a stone).

@@ -1,6 +1,8 @@
 #include "game/screens/map_terrain_drawing.h"
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +80,89 @@ TEST(TileOfPixelTest, PointsLeftOfAndAboveTheMapGiveNegativeTiles) {
   for (const Case& c : cases) EXPECT_EQ(TileOfPixel(c.pixel), c.tile) << c.pixel;
 }
 
+// A fresh map is all plains; these put patch terrain pieces on it by tile code.
+class PieceJoinTest : public ::testing::Test {
+ protected:
+  void Put(int column, int row, int code) { map.cell(column, row).tile = code; }
+  TerrainMap map;
+};
+
+constexpr int kNorthSide = 1, kEastSide = 2, kSouthSide = 4, kWestSide = 8;
+
+TEST_F(PieceJoinTest, SidesRunningIntoADifferentNeighbourAreSoftened) {
+  // A west-east run of forest (shapes 10, 11, 12) whose east end stops at a
+  // middle piece (11) beside plains, and whose middle meets pines.
+  Put(4, 4, kForestFirst + 10);
+  Put(5, 4, kForestFirst + 11);
+  Put(6, 4, kForestFirst + 11);
+  Put(8, 4, kForest2First + 11);
+  Put(9, 4, kForestFirst + 11);
+  struct Case {
+    int column, sides;
+  };
+  const Case cases[] = {{4, 0}, {5, 0}, {6, kEastSide}, {8, kEastSide | kWestSide}, {9, kWestSide | kEastSide}};
+  for (const Case& c : cases) EXPECT_EQ(UnmatchedSides(c.column, 4, map), c.sides) << "column " << c.column;
+  // Plains and towns are never softened; a run at the map's edge keeps its side.
+  EXPECT_EQ(UnmatchedSides(7, 4, map), 0);
+  Put(0, 0, kMountainsFirst + 11);
+  Put(1, 0, kMountainsFirst + 12);
+  EXPECT_EQ(UnmatchedSides(0, 0, map), 0);
+}
+
+TEST_F(PieceJoinTest, CornersThatNeighboursLeaveToPlainsAreRounded) {
+  // The end of a run (11) beside a patch's north-east corner (3) that goes
+  // on south into a north-south run (14): the run's plains margin meets the
+  // corner piece's south-west corner, which reaches its tile's corner.
+  Put(4, 4, kForest2First + 11);
+  Put(5, 4, kForest2First + 3);
+  Put(5, 5, kForest2First + 14);
+  Put(3, 4, kForest2First + 10);
+  EXPECT_EQ(UnmatchedSides(5, 4, map), 0);
+  EXPECT_EQ(UnmatchedCorners(5, 4, map), 1 << 2);  // south-west
+  EXPECT_EQ(UnmatchedCorners(4, 4, map), 0);       // the run reaches no corner
+  // A whole 3 x 3 patch rounds nothing off.
+  const int patch[3][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) Put(10 + x, 10 + y, kHillsFirst + patch[y][x]);
+  }
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      EXPECT_EQ(UnmatchedSides(10 + x, 10 + y, map), 0) << x << "," << y;
+      EXPECT_EQ(UnmatchedCorners(10 + x, 10 + y, map), 0) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(PieceJoinTest, PlainsLooksKeepTheirPictureAndStayLushBesideOtherTerrain) {
+  for (int column = 0; column < kMapWidth; ++column) {
+    for (int row = 0; row < kMapHeight; ++row) {
+      for (int picture = 0; picture < 3; ++picture) {
+        const int cell = PlainsLookCell(picture, column, row, map);
+        ASSERT_GE(cell, 0);
+        ASSERT_LT(cell, 48);
+        ASSERT_EQ(cell % 3, picture);
+      }
+    }
+  }
+  // Every corner of a tile that touches a lake stays lush, the ground the
+  // lake's own picture is laid on.
+  Put(20, 10, kLakesFirst);
+  for (int column = 19; column <= 21; ++column) {
+    for (int row = 9; row <= 11; ++row) {
+      if (column == 20 && row == 10) continue;
+      const int corners = PlainsLookCell(0, column, row, map) / 3;
+      // Corner bit n of a tile is its vertex (column + n % 2, row + n / 2).
+      int touching = 0;
+      for (int n = 0; n < 4; ++n) {
+        const int vx = column + n % 2, vy = row + n / 2;
+        if ((vx == 20 || vx == 21) && (vy == 10 || vy == 11)) touching |= 1 << n;
+      }
+      ASSERT_NE(touching, 0);
+      EXPECT_EQ(corners & touching, 0) << column << "," << row;
+    }
+  }
+}
+
 class BorderTest : public ::testing::Test {
  protected:
   BorderTest() : model(messages, cues) {
@@ -132,9 +217,17 @@ class GroundDrawingTest : public BorderTest {
 TEST_F(GroundDrawingTest, TheMapsEdgesShowWaterAndMountains) {
   model.cameraX = -64;  // tile (0, 0) at (64, 64)
   model.cameraY = -64;
-  model.map.cell(0, 0).tile = 80;
+  // A lone mountain (no side to soften) on the first tile in view that lies
+  // in sun.
+  int column = 0, row = 0;
+  while (row < 16 && ShadeCell(column, row)) {
+    column = (column + 1) % 16;
+    row += column == 0 ? 1 : 0;
+  }
+  ASSERT_LT(row, 16) << "no tile in view lies in sun";
+  model.map.cell(column, row).tile = 79;
   Draw(false);
-  EXPECT_TRUE(Shows(ImageId::IDB_MOUNT, 1, 64, 64));
+  EXPECT_TRUE(Shows(ImageId::IDB_MOUNT, 0, 64 + 32 * column, 64 + 32 * row));
   EXPECT_TRUE(Shows(ImageId::IDB_LAKES, 6, 32, 64));    // column -1
   EXPECT_TRUE(Shows(ImageId::IDB_MOUNT, 8, 64, 32));    // row -1
   EXPECT_TRUE(Shows(ImageId::IDB_LAKES, 5, 0, 64));     // column -2
@@ -173,6 +266,38 @@ TEST_F(GroundDrawingTest, TownTilesCarryNoOverlay) {
   Draw(true);
   EXPECT_TRUE(Shows(ImageId::IDB_SETTLE, 6, 64, 64));
   EXPECT_FALSE(Shows(ImageId::IDB_MYSTERY, 10, 64, 64));
+}
+
+// A fresh map is one field of plains picture 0: the view must not repeat
+// one 32 x 32 block all over it, and neighbouring tiles mostly differ.
+TEST_F(GroundDrawingTest, AFieldOfOnePictureShowsNoRepeatingTile) {
+  model.cameraX = 0;
+  model.cameraY = 0;
+  const MemoryImage& drawn = Draw(false);
+  constexpr int kTiles = 18;  // whole tiles inside the 606 x 600 view
+  std::vector<std::vector<std::uint32_t>> blocks;
+  for (int row = 0; row < kTiles; ++row) {
+    for (int column = 0; column < kTiles; ++column) {
+      std::vector<std::uint32_t> block;
+      for (int y = 0; y < kMapTilePixels; ++y) {
+        for (int x = 0; x < kMapTilePixels; ++x) {
+          const Color c = PixelAt(drawn, column * kMapTilePixels + x, row * kMapTilePixels + y);
+          block.push_back(static_cast<std::uint32_t>(c.mRed) << 16 | static_cast<std::uint32_t>(c.mGreen) << 8 | c.mBlue);
+        }
+      }
+      blocks.push_back(std::move(block));
+    }
+  }
+  const std::set<std::vector<std::uint32_t>> distinct(blocks.begin(), blocks.end());
+  EXPECT_GE(distinct.size(), blocks.size() / 3);
+  int sameAsWest = 0;
+  for (int row = 0; row < kTiles; ++row) {
+    for (int column = 1; column < kTiles; ++column) {
+      const std::size_t here = static_cast<std::size_t>(row * kTiles + column);
+      sameAsWest += blocks[here] == blocks[here - 1];
+    }
+  }
+  EXPECT_LE(sameAsWest, kTiles * (kTiles - 1) / 10);
 }
 
 TEST_F(GroundDrawingTest, TheDestinationBlinksInWhiteAndLightBlue) {

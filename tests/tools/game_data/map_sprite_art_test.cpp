@@ -155,6 +155,25 @@ TEST_F(MapSpriteArt, WagonRowsAreDistinctHeadingsThatAnimate) {
   }
 }
 
+// Heading north or south the team is seen end on; its wheels standing out
+// beyond the canvas and its oxen walking apart keep it as wide as a wagon,
+// where a single narrow upright shape reads as a standing figure.
+TEST_F(MapSpriteArt, TheTeamHeadingNorthOrSouthIsAsWideAsAWagon) {
+  const std::vector<Picture> cells = Cells("IDB_WAGON");
+  ASSERT_EQ(cells.size(), static_cast<std::size_t>(kArrows * kFrames));
+  constexpr int kNorth = 1, kSouth = 3;
+  constexpr int kLeastWidth = 14;           // pixels of the 32-pixel tile
+  constexpr double kLeastWidthShare = 0.5;  // of the team's height
+  for (const int heading : {kNorth, kSouth}) {
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const ContentBox body = VisibleContent(cells[static_cast<std::size_t>(heading * kFrames + frame)], kBodyAlpha);
+      const int width = body.right - body.left + 1, height = body.bottom - body.top + 1;
+      EXPECT_GE(width, kLeastWidth) << "heading " << heading << " frame " << frame;
+      EXPECT_GE(width, kLeastWidthShare * height) << "heading " << heading << " frame " << frame;
+    }
+  }
+}
+
 TEST_F(MapSpriteArt, DigitsAreTenDifferentCells) {
   const std::vector<Picture> digits = Cells("IDB_NUMBERS");
   ASSERT_EQ(digits.size(), 10u);

@@ -14,6 +14,7 @@
 
 #include "game/model/terrain_templates.h"
 #include "tools/game_data/picture_measures.h"
+#include "tools/game_data/terrain_plains.h"
 
 namespace GameData {
 namespace {
@@ -146,6 +147,51 @@ TEST_F(TerrainSeams, PlainsTileWithEachOther) {
       ExpectSeam("plains " + std::to_string(a) + "/" + std::to_string(b), first, second, Join::Stacked);
     }
   }
+}
+
+// The map view lays the plains' corner-blended looks side by side wherever
+// their shared corners agree (bits 0 north-west, 1 north-east, 2 south-west,
+// 3 south-east); each such pair meets without a seam, and the looks with
+// lush corners on a side continue the pieces' plains too.
+TEST_F(TerrainSeams, PlainsLooksMeetWhereTheirCornersAgree) {
+  using Terrain::kCornerSets, Terrain::kPlainsVariants;
+  EXPECT_EQ(EntryOf("IDB_PLAINS").cols, Terrain::kPlainsCells);
+  const auto look = [](int variant, int corners) { return Cell("IDB_PLAINS", variant + kPlainsVariants * corners); };
+  const auto bit = [](int corners, int n) { return corners >> n & 1; };
+  int pairs = 0;
+  for (int a = 0; a < kCornerSets; ++a) {
+    for (int b = 0; b < kCornerSets; ++b) {
+      const int variant = (a + b) % kPlainsVariants;
+      const std::string label = "looks " + std::to_string(a) + " and " + std::to_string(b);
+      if (bit(a, 1) == bit(b, 0) && bit(a, 3) == bit(b, 2)) {
+        ExpectSeam(label + " side by side", look(variant, a), look(0, b), Join::SideBySide);
+        ++pairs;
+      }
+      if (bit(a, 2) == bit(b, 0) && bit(a, 3) == bit(b, 1)) {
+        ExpectSeam(label + " stacked", look(variant, a), look(0, b), Join::Stacked);
+        ++pairs;
+      }
+    }
+  }
+  EXPECT_EQ(pairs, 2 * kCornerSets * kCornerSets / 4);
+  // Lush east corners continue into a piece's plains side to the east.
+  for (int corners = 0; corners < kCornerSets; ++corners) {
+    if (bit(corners, 1) != 0 || bit(corners, 3) != 0) continue;
+    ExpectSeam("look " + std::to_string(corners) + " by a lone forest", look(0, corners), Cell("IDB_FOREST1", 0),
+               Join::SideBySide, Texture::FirstSide);
+  }
+}
+
+// Dry grass is a different ground, not the same one again: a look with all
+// corners dry differs visibly from the lush picture over half its pixels.
+TEST_F(TerrainSeams, DryLooksDifferFromTheLushPicture) {
+  const Picture lush = Cell("IDB_PLAINS", 0);
+  const Picture dry = Cell("IDB_PLAINS", Terrain::kPlainsVariants * (Terrain::kCornerSets - 1));
+  int differing = 0;
+  for (int y = 0; y < kTile; ++y) {
+    for (int x = 0; x < kTile; ++x) differing += ColourDistance(PixelAt(lush, x, y), PixelAt(dry, x, y)) > 6.0;
+  }
+  EXPECT_GT(differing, kTile * kTile / 2);
 }
 
 // Every side of a piece that faces plains meets each plains picture (the map

@@ -26,16 +26,15 @@ MemoryImage* EventImage(const GameImages& images, int picture) {
   return images.Get(static_cast<ImageId>(kFirstEventImage + picture - first));
 }
 
-void DrawPanelBox(Graphics& g, const GameImages& images, const Rect& box) {
-  MemoryImage* frame = images.Get(ImageId::IDB_BTN_BACK);
-  if (frame == nullptr) return;
-  g.DrawNineSlice(box, frame);
-  g.DrawNineSlice(box, frame);
+ImageId ButtonPlateFor(const Color& label) {
+  if (label == panel_colors::kLabelOff) return ImageId::IDB_BTN_PLATE_OFF;
+  if (label == panel_colors::kLabelLit || label == panel_colors::kFullScreenOkLit) return ImageId::IDB_BTN_PLATE_DARK;
+  return ImageId::IDB_BTN_PLATE;
 }
 
 void DrawPanelButton(Graphics& g, const GameImages& images, const Rect& box, std::string_view label,
                      const Color& color) {
-  DrawPanelBox(g, images, box);
+  if (MemoryImage* plate = images.Get(ButtonPlateFor(color))) g.DrawNineSlice(box, plate);
   Font* font = images.Default();
   if (font == nullptr) return;
   Graphics text(g);

@@ -1,6 +1,6 @@
-// What every journey panel draws with: its colours, the button box (the
-// frame drawn twice so its translucent parts show doubled), labelled
-// buttons, centred wrapped text, and the picture an event rule chose.
+// What every journey panel draws with: its colours, labelled buttons on
+// plates chosen for their labels, centred wrapped text, and the picture an
+// event rule chose.
 #pragma once
 
 #include <string_view>
@@ -28,10 +28,12 @@ inline const Color kFullScreenOkLit{243, 216, 96};
 // a value out of range.
 MemoryImage* EventImage(const GameImages& images, int picture);
 
-// IDB_BTN_BACK stretched over the rectangle, twice.
-void DrawPanelBox(Graphics& g, const GameImages& images, const Rect& box);
-// A box with its label centred on the box's middle, baseline at top + fa + 6,
-// in FONT_DEFAULT.
+// The plate a button's label is drawn on: each label colour has the plate
+// it reads on (the dark default label on the pale plate, the light lit
+// labels on the dark plate, the grey of a disabled button on the faded one).
+ImageId ButtonPlateFor(const Color& label);
+// The label's plate stretched over the box and the label centred on the
+// box's middle, baseline at top + fa + 6, in FONT_DEFAULT.
 void DrawPanelButton(Graphics& g, const GameImages& images, const Rect& box, std::string_view label,
                      const Color& color);
 // Word-wrapped text centred in the rectangle's width from its top, in

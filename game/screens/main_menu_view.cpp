@@ -246,7 +246,11 @@ void MainMenuView::DrawSlotBox(Graphics& g) const {
     g.DrawCell(images.Get(lit ? ImageId::IDB_POINTERSB : ImageId::IDB_POINTERS), arrow.mX, arrow.mY, cell);
   }
 
-  DrawBoxOnLight(g, images, slots_.reset);
+  // Reset progress is a button: its gold and white labels on the dark plate
+  // while it works, its light grey one on the dimmed dark plate while there
+  // is nothing to reset.
+  const ImageId resetPlate = SlotHasProgress() ? ImageId::IDB_BTN_PLATE_DARK : ImageId::IDB_BTN_PLATE_OFF_DARK;
+  if (MemoryImage* plate = images.Get(resetPlate)) g.DrawNineSlice(slots_.reset, plate);
   const bool resetLit = Exists(kResetProgress) && (cursor_ == kResetProgress || slots_.reset.Contains(mx, my));
   const Color& resetColor = resetLit ? kSlotLit : SlotHasProgress() ? kSlotLabel : kSlotOff;
   DrawCentredIn(g, messages.text(kResetMessage), slots_.reset, resetColor);

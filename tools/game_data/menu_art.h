@@ -26,6 +26,12 @@ Picture MakeScroll(const ArtSources& sources);
 Picture MakeWideScroll(const ArtSources& sources);
 Picture MakeButtonFrame(const ArtSources& sources);
 Picture MakePanelFrame(const ArtSources& sources);
+// Button plates: pale for dark labels, dark for light ones (lit buttons),
+// and their greyed, flattened counterparts for greyed labels.
+Picture MakeButtonPlate(const ArtSources& sources);
+Picture MakeButtonPlateDark(const ArtSources& sources);
+Picture MakeButtonPlateOff(const ArtSources& sources);
+Picture MakeButtonPlateOffDark(const ArtSources& sources);
 Picture MakeBackButton(const ArtSources& sources);
 Picture MakeCheckbox(const ArtSources& sources);
 Picture MakeBlankTile(const ArtSources& sources);

@@ -1,5 +1,6 @@
 // Small pieces of the menus family: the menu scrolls, the two nine-slice
-// frames, the Back button, the checkbox and the plain parchment tile.
+// frames, the four button plates, the Back button, the checkbox and the
+// plain parchment tile.
 #include "tools/game_data/menu_art.h"
 #include "tools/game_data/menu_effects.h"
 
@@ -28,6 +29,23 @@ Picture MakeWideScroll(const ArtSources& sources) {
 Picture MakeButtonFrame(const ArtSources& sources) { return RenderMenuSvg(sources, "button_frame.svg", 24, 24); }
 
 Picture MakePanelFrame(const ArtSources& sources) { return RenderMenuSvg(sources, "panel_frame.svg", 24, 24); }
+
+// The button plates are opaque nine-slices like the frames, a pale and a
+// dark one for working and lit buttons and a greyed one beside each, in
+// tones their labels read on whatever lies beneath the button.
+Picture MakeButtonPlate(const ArtSources& sources) { return RenderMenuSvg(sources, "button_plate.svg", 24, 24); }
+
+Picture MakeButtonPlateDark(const ArtSources& sources) {
+  return RenderMenuSvg(sources, "button_plate_dark.svg", 24, 24);
+}
+
+Picture MakeButtonPlateOff(const ArtSources& sources) {
+  return RenderMenuSvg(sources, "button_plate_off.svg", 24, 24);
+}
+
+Picture MakeButtonPlateOffDark(const ArtSources& sources) {
+  return RenderMenuSvg(sources, "button_plate_off_dark.svg", 24, 24);
+}
 
 Picture MakeBackButton(const ArtSources& sources) {
   Picture pic = RenderMenuSvg(sources, "back_button.svg", 240, 40);

@@ -16,7 +16,7 @@ ArtOutput MakeStatusBarArt(const ArtSources& sources) {
   out["IDB_HUDBAR"] = ComposeBar(folder, RenderIcons(folder, 0.22), cells);
   out["IDB_MINIMAP"] = MakeStrip(cells, kMinimapCellCount, 1);
   out.merge(MakeButtons(folder));
-  out.merge(MakeMarks(RenderIcons(folder, 0.0)));
+  out.merge(MakeMarks(folder, RenderIcons(folder, 0.0)));
   return out;
 }
 

@@ -1,9 +1,11 @@
 // Icons from their SVG templates, and the marks made from their silhouettes:
-// the icon's own shading kept under a strong tint, over a halo of the tint.
+// the icon's own shading kept under a strong tint, over a halo of the tint,
+// with an arrow at the icon pointing the way the quantity went.
 #include "tools/game_data/status_bar_icons.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "tools/game_data/status_bar_layout.h"
 #include "tools/game_data/status_bar_template.h"
@@ -18,6 +20,17 @@ constexpr Rgba kGreen{64, 192, 64, 255};
 constexpr Rgba kRed{224, 48, 32, 255};
 constexpr int kGlowRadius = 2;
 constexpr int kGlowReach = 4;  // how far the halo may spread past the icon's box
+constexpr int kArrowWidth = 15;
+constexpr int kArrowHeight = 13;
+
+// The arrow's corners in its 15 x 13 frame and its fill; red and green
+// alone read the same to many colour-blind players, up and down do not.
+struct ArrowShape {
+  std::string_view points;
+  std::string_view fill;
+};
+constexpr ArrowShape kRiseArrow{"7.5,1.2 13.8,11.6 1.2,11.6", "#7ae060"};
+constexpr ArrowShape kFallArrow{"1.2,1.4 13.8,1.4 7.5,11.8", "#f04830"};
 
 // The icon's pixels in the tint, lighter where the icon is light, so its
 // shapes still show through.
@@ -48,11 +61,19 @@ Picture Halo(const Picture& icon, Rgba tint) {
   return halo;
 }
 
-Picture Mark(const Picture& icon, const Box& box, Rgba tint) {
+Picture Mark(const Picture& icon, const IconSlot& slot, Rgba tint, const Picture& arrow) {
   Picture mark = MakePicture(kBarWidth, kBarHeight);
-  DrawOver(mark, Halo(icon, tint), box.x - kGlowReach, box.y - kGlowReach);
-  DrawOver(mark, Tinted(icon, tint), box.x, box.y);
+  DrawOver(mark, Halo(icon, tint), slot.box.x - kGlowReach, slot.box.y - kGlowReach);
+  DrawOver(mark, Tinted(icon, tint), slot.box.x, slot.box.y);
+  DrawOver(mark, arrow, slot.arrow.x - kArrowWidth / 2, slot.arrow.y - kArrowHeight / 2);
   return mark;
+}
+
+Picture RenderArrow(const std::filesystem::path& folder, const ArrowShape& shape) {
+  const auto file = folder / "mark_arrow.svg";
+  const std::string svg = FillTemplate(
+      ReadTextFile(file), {{"POINTS", std::string(shape.points)}, {"FILL", std::string(shape.fill)}}, file.string());
+  return RenderSvg(svg, kArrowWidth, kArrowHeight, file.string());
 }
 
 }  // namespace
@@ -67,11 +88,13 @@ std::vector<Picture> RenderIcons(const std::filesystem::path& folder, double gro
   return icons;
 }
 
-std::map<std::string, Picture> MakeMarks(const std::vector<Picture>& silhouettes) {
+std::map<std::string, Picture> MakeMarks(const std::filesystem::path& folder, const std::vector<Picture>& silhouettes) {
+  const Picture rise = RenderArrow(folder, kRiseArrow);
+  const Picture fall = RenderArrow(folder, kFallArrow);
   std::map<std::string, Picture> marks;
   for (std::size_t i = 0; i < kIcons.size(); ++i) {
-    marks[std::string(kIcons[i].greenMark)] = Mark(silhouettes[i], kIcons[i].box, kGreen);
-    marks[std::string(kIcons[i].redMark)] = Mark(silhouettes[i], kIcons[i].box, kRed);
+    marks[std::string(kIcons[i].greenMark)] = Mark(silhouettes[i], kIcons[i], kGreen, rise);
+    marks[std::string(kIcons[i].redMark)] = Mark(silhouettes[i], kIcons[i], kRed, fall);
   }
   return marks;
 }

@@ -17,8 +17,9 @@ namespace GameData::StatusBar {
 std::vector<Picture> RenderIcons(const std::filesystem::path& folder, double groundShadow);
 
 // Bar-sized marks (catalog id -> picture): each icon re-drawn in green or
-// red with a soft glow, transparent everywhere else. `silhouettes` are the
-// icons without ground shadows.
-std::map<std::string, Picture> MakeMarks(const std::vector<Picture>& silhouettes);
+// red with a soft glow and an arrow at it, pointing up on the green mark
+// and down on the red one; transparent everywhere else. `silhouettes` are
+// the icons without ground shadows; the arrow is drawn from `folder`.
+std::map<std::string, Picture> MakeMarks(const std::filesystem::path& folder, const std::vector<Picture>& silhouettes);
 
 }  // namespace GameData::StatusBar

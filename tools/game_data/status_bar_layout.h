@@ -21,23 +21,31 @@ inline constexpr Box kMinimap{17, 369, 160, 50};
 inline constexpr Box kLegend{17, 417, 160, 50};
 inline constexpr Box kPortrait{47, 486, 100, 100};
 
-// One icon of the ledger: its SVG (drawn 1:1 into its box) and the ids of
-// the green and red marks that light it up.
+struct Point {
+  int x = 0, y = 0;
+};
+
+// One icon of the ledger: its SVG (drawn 1:1 into its box), the ids of the
+// green and red marks that light it up and the centre of the arrow a mark
+// adds: at a top corner of the box, clear of the numbers and of the
+// neighbouring icon, within the glow's reach past the box.
 struct IconSlot {
   std::string_view name;
   std::string_view svg;
   Box box;
   std::string_view greenMark;
   std::string_view redMark;
+  Point arrow;
 };
 
 inline constexpr std::array<IconSlot, 6> kIcons{{
-    {"wagons", "icon_wagon.svg", {17, 104, 106, 30}, "IDB_WAGONS_GREEN", "IDB_WAGONS_RED"},
-    {"turns", "icon_hourglass.svg", {53, 139, 31, 39}, "IDB_TIME_GREEN", "IDB_TIME_RED"},
-    {"weight", "icon_scales.svg", {18, 181, 43, 36}, "IDB_SCALES_GREEN", "IDB_SCALES_RED"},
-    {"money", "icon_coin.svg", {24, 225, 33, 33}, "IDB_MONEY_GREEN", "IDB_MONEY_RED"},
-    {"settlers", "icon_settlers.svg", {22, 264, 59, 72}, "IDB_SET_GREEN", "IDB_SET_RED"},
-    {"food", "icon_sack.svg", {84, 262, 40, 37}, "IDB_FOOD_GREEN", "IDB_FOOD_RED"},
+    {"wagons", "icon_wagon.svg", {17, 104, 106, 30}, "IDB_WAGONS_GREEN", "IDB_WAGONS_RED", {119, 108}},
+    {"turns", "icon_hourglass.svg", {53, 139, 31, 39}, "IDB_TIME_GREEN", "IDB_TIME_RED", {80, 141}},
+    {"weight", "icon_scales.svg", {18, 181, 43, 36}, "IDB_SCALES_GREEN", "IDB_SCALES_RED", {57, 183}},
+    {"money", "icon_coin.svg", {24, 225, 33, 33}, "IDB_MONEY_GREEN", "IDB_MONEY_RED", {53, 227}},
+    // Top-left: the food sack stands at the top-right.
+    {"settlers", "icon_settlers.svg", {22, 264, 59, 72}, "IDB_SET_GREEN", "IDB_SET_RED", {25, 266}},
+    {"food", "icon_sack.svg", {84, 262, 40, 37}, "IDB_FOOD_GREEN", "IDB_FOOD_RED", {120, 264}},
 }};
 
 // Numbers the game writes in its ~17 px font, centred on centreX with their

@@ -7,6 +7,7 @@
 
 #include "game/screens/map_animation.h"
 #include "tests/game/screens/board_test_support.h"
+#include "tests/game/screens/label_contrast_support.h"
 #include "tests/game/screens/region_compare.h"
 
 namespace Kit::testing {
@@ -364,6 +365,61 @@ TEST_F(StatusBarTest, AMarkLightsItsIconWhileTheMarkBlinkIsOn) {
   EXPECT_EQ(DifferingPixels(red, expected, moneyIcon), 0);
   Updates(10);  // the mark blink is off
   EXPECT_EQ(DifferingPixels(plain, Bar(), moneyIcon), 0);
+}
+
+// Which overlay lights an icon: the rise mark (green, its arrow up) for a
+// rise, the fall mark (red, its arrow down) for a fall, each drawn whole over
+// the icon's box.
+TEST_F(StatusBarTest, ARiseDrawsTheRiseMarkAndAFallTheFallMark) {
+  const struct {
+    Quantity quantity;
+    ImageId rise, fall;
+    Rect icon;  // on the bar
+  } cases[] = {
+      {Quantity::Wagons, ImageId::IDB_WAGONS_GREEN, ImageId::IDB_WAGONS_RED, {17, 104, 106, 30}},
+      {Quantity::Turns, ImageId::IDB_TIME_GREEN, ImageId::IDB_TIME_RED, {53, 139, 31, 39}},
+      {Quantity::Money, ImageId::IDB_MONEY_GREEN, ImageId::IDB_MONEY_RED, {24, 225, 33, 33}},
+      {Quantity::Settlers, ImageId::IDB_SET_GREEN, ImageId::IDB_SET_RED, {22, 264, 59, 72}},
+      {Quantity::Food, ImageId::IDB_FOOD_GREEN, ImageId::IDB_FOOD_RED, {84, 262, 40, 37}},
+  };
+  GameModel& m = host.model;
+  m.food = 500;   // no low-food warning
+  m.turns = 300;  // no low-turns warning
+  // A mark shows whole once faded in, until the count reaches a multiple of
+  // 200; 20 updates fade it in with the mark blink on.
+  const auto show = [&](Quantity q, int mark) {
+    m.changeMark[static_cast<std::size_t>(q)] = mark;
+    Updates(20);
+    EXPECT_TRUE(MarkBlinkLit(board.GetUpdateCount()));
+    return Bar();
+  };
+  const auto expected = [&](ImageId overlay) {
+    return Composed([&](Graphics& g) {
+      g.DrawImage(Image(ImageId::IDB_HUDBAR), bar->Left(), 0);
+      g.DrawImage(Image(overlay), bar->Left(), 0);
+    });
+  };
+  // The fades step when the bar is drawn: draw once with no mark so the next
+  // mark starts from nothing at a multiple of 200.
+  const auto clear = [&] {
+    m.changeMark.fill(kChangeNone);
+    Updates(200 - board.GetUpdateCount() % 200);
+    Bar();
+  };
+  for (const auto& c : cases) {
+    clear();
+    const Rect icon(bar->Left() + c.icon.mX, c.icon.mY, c.icon.mWidth, c.icon.mHeight);
+    const MemoryImage rise = show(c.quantity, kChangeRose);
+    EXPECT_EQ(DifferingPixels(rise, expected(c.rise), icon), 0) << static_cast<int>(c.quantity);
+    const MemoryImage fall = show(c.quantity, kChangeFell);
+    EXPECT_EQ(DifferingPixels(fall, expected(c.fall), icon), 0) << static_cast<int>(c.quantity);
+  }
+  // For a look: money, wagons and settlers up; food and turns down.
+  clear();
+  m.changeMark = {kChangeFell, kChangeRose, kChangeFell, kChangeRose, kChangeRose};
+  Updates(20);
+  MemoryImage look = Bar();
+  SaveLookFrame("status_bar_marks", look);
 }
 
 }  // namespace

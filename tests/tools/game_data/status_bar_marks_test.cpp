@@ -1,6 +1,8 @@
 // The status bar's green and red marks, drawn over the whole bar when a
 // resource rises or falls: each lights only the icon whose mouse-over region
-// the game defines, and reads as green or red.
+// the game defines, reads as green or red, and differs from its partner in
+// shape too (an arrow up for a rise, down for a fall), so a player who cannot
+// tell red from green still tells a rise from a fall.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,6 +68,42 @@ TEST_F(StatusBarMarks, EachMarkLightsOnlyItsIconInItsColour) {
       } else {
         EXPECT_GT(red, greenSum) << id << " is not reddish";
       }
+    }
+  }
+}
+
+// Where the green mark is opaque and the red one is not (or the other way
+// round): not the same mask recoloured. An arrow pointing up fills the
+// lower corners of its frame that one pointing down leaves empty, and
+// leaves empty the upper ones it fills, so the rise's own pixels lie lower
+// than the fall's.
+TEST_F(StatusBarMarks, ARiseAndAFallDifferInShapeAndPointUpAndDown) {
+  constexpr int kOpaqueGap = 64;    // alpha difference that shows as shape
+  constexpr long kLeastShape = 20;  // pixels of shape difference each side
+  for (const IconRegion& region : kRegions) {
+    const std::string stem = std::string("IDB_") + region.mark;
+    const Picture& rise = Find(sArt, stem + "_GREEN");
+    const Picture& fall = Find(sArt, stem + "_RED");
+    ASSERT_EQ(rise.width, fall.width) << stem;
+    ASSERT_EQ(rise.height, fall.height) << stem;
+    long riseOnly = 0, fallOnly = 0;
+    double riseY = 0, fallY = 0;
+    for (int y = 0; y < rise.height; ++y) {
+      for (int x = 0; x < rise.width; ++x) {
+        const int gap = PixelAt(rise, x, y).a - PixelAt(fall, x, y).a;
+        if (gap >= kOpaqueGap) {
+          ++riseOnly;
+          riseY += y;
+        } else if (-gap >= kOpaqueGap) {
+          ++fallOnly;
+          fallY += y;
+        }
+      }
+    }
+    EXPECT_GE(riseOnly, kLeastShape) << stem << ": the rise has no shape of its own";
+    EXPECT_GE(fallOnly, kLeastShape) << stem << ": the fall has no shape of its own";
+    if (riseOnly > 0 && fallOnly > 0) {
+      EXPECT_GT(riseY / riseOnly, fallY / fallOnly) << stem << ": the rise does not point up or the fall down";
     }
   }
 }

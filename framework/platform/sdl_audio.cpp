@@ -5,10 +5,12 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "framework/platform/alsa_messages.h"
 #include "framework/platform/debug_output.h"
 
 namespace Kit {
@@ -36,9 +38,11 @@ class SdlAudioDevice final : public AudioDevice, public std::enable_shared_from_
   void ReleaseChannel(int channel);
 
  private:
+  void Fail(const std::string& reason);
   std::unique_ptr<Sound> Adopt(Mix_Chunk* chunk, const std::string& what);
   int TakeChannel();
 
+  AlsaMessagesOff alsaMessagesOff_;  // first in, last out: around every ALSA call
   bool open_ = false;
   bool audioSubsystem_ = false;
   std::string failure_;
@@ -96,20 +100,26 @@ class SdlSound final : public Sound {
 
 SdlAudioDevice::SdlAudioDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    failure_ = std::string("audio: ") + SDL_GetError();
-    DebugOutput(failure_);
+    Fail(SDL_GetError());
     return;
   }
   audioSubsystem_ = true;
   Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSamples) != 0) {
-    failure_ = std::string("audio: ") + Mix_GetError();
-    DebugOutput(failure_);
+    Fail(Mix_GetError());
     return;
   }
   channelCount_ = Mix_AllocateChannels(kChannelBlock);
   for (int channel = channelCount_; channel-- > 0;) freeChannels_.push_back(channel);
   open_ = true;
+}
+
+// One line on the terminal, whatever the debug output does: the player
+// should know why the game is silent.
+void SdlAudioDevice::Fail(const std::string& reason) {
+  failure_ = "audio: " + reason;
+  std::fprintf(stderr, "No sound device: the game plays silent (%s)\n", reason.c_str());
+  DebugOutput(failure_);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {

@@ -7,6 +7,7 @@
 
 #include "framework/platform/debug_output.h"
 #include "framework/platform/display_geometry.h"
+#include "framework/platform/sdl_x11_window.h"
 #include "framework/platform/text_encoding.h"
 
 namespace Kit {
@@ -15,6 +16,9 @@ namespace {
 // Until the window manager reports the real frame: a typical title bar.
 constexpr FrameExtents kEstimatedFrame{.left = 0, .top = 32, .right = 0, .bottom = 0};
 constexpr int kDefaultRefreshRate = 60;
+// How often a full-screen window's size on the X server is checked while
+// presenting (a round trip to the server each time).
+constexpr int kPresentsPerSizeCheck = 50;
 
 DisplayStatus Failure(int code, const char* what) {
   DisplayStatus status{code, std::string(what) + ": " + SDL_GetError()};
@@ -154,8 +158,24 @@ bool SdlDisplay::Present(const PixelBuffer& frame, const PlatformRect* dirty) {
     return false;
   }
   SDL_RenderPresent(renderer_);
+  if (presentCount_ % kPresentsPerSizeCheck == 0) CoverScreenIfIgnored();
   ++presentCount_;
   return true;
+}
+
+// Without a window manager nobody acts on a full-screen request: the window
+// keeps its size on the server while SDL lays the picture out for the whole
+// screen. The window is then sized to the screen here, which makes the two
+// agree again (a window manager that did its job leaves nothing to do).
+void SdlDisplay::CoverScreenIfIgnored() {
+  if (window_ == nullptr) return;
+  const WindowState state = State();
+  if (!state.fullScreen || !state.shown) return;
+  const std::optional<PlatformRect> real = X11WindowGeometry(window_);
+  const PlatformRect screen = DesktopBounds();
+  if (!real || screen.width <= 0 || (real->width == screen.width && real->height == screen.height)) return;
+  DebugOutput("full screen not applied by the window manager: sizing the window to the screen");
+  X11MoveResizeWindow(window_, screen);
 }
 
 DisplayStatus SdlDisplay::SetFullScreen(bool fullScreen) {
@@ -163,6 +183,7 @@ DisplayStatus SdlDisplay::SetFullScreen(bool fullScreen) {
   if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     return Failure(fullScreen ? RESULT_DISPCHANGE_FAIL : RESULT_FAIL, "cannot switch the screen mode");
   }
+  CoverScreenIfIgnored();
   return {};
 }
 
@@ -170,6 +191,7 @@ void SdlDisplay::Show(bool activate) {
   if (window_ == nullptr) return;
   SDL_ShowWindow(window_);
   if (activate) SDL_RaiseWindow(window_);
+  CoverScreenIfIgnored();
 }
 
 void SdlDisplay::Hide() {

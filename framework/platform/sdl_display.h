@@ -64,6 +64,8 @@ class SdlDisplay final : public Display {
   bool EnsureTexture(PlatformSize size);
   void UpdateScaleMode();
   int DisplayIndex() const;
+  // Sizes a full-screen window to the screen when the request was ignored.
+  void CoverScreenIfIgnored();
 
   const std::string videoFailure_;
   SDL_Window* window_ = nullptr;

@@ -184,7 +184,10 @@ class GameModel {
   // player_file.cpp: <playerFolder>/topten.who. load: 0 read (or no folder),
   // 1 cannot open, 2 short or damaged; on 1 or 2 the defaults are restored
   // (options on, slots and scores reset). save: 0 written (or no folder),
-  // 1 cannot create, 2 a write failed; the old file survives a failure.
+  // 1 cannot create, or refused because the file on disk cannot be read,
+  // 2 a write failed; the old file survives a failure. A file the load could
+  // not use, or a damaged one, is kept aside (topten.who.damaged...) and
+  // logged before the save replaces it.
   int loadPlayerFile();
   int savePlayerFile();
   // game_log.cpp: <playerFolder>/Oxtrekka_log.txt.
@@ -207,6 +210,10 @@ class GameModel {
   // it to the platform's DocumentsFolder() / "OxtrekkaPC"; tests give a
   // scratch folder. The rules never look up folders themselves.
   std::filesystem::path playerFolder;
+  // False while topten.who holds a file the last load could not use: the
+  // next save keeps it aside before writing. True after a good load, no
+  // file, or a save.
+  bool playerFileIsOurs = true;
   GameLog log;
   // === end of journey end, territories, player file and log ==============
 
@@ -227,6 +234,13 @@ class GameModel {
   void confirm(bool byMouse = false);
   // Turns the current route will cost if nothing interrupts the walk.
   int estimateTurns() const;
+  // Food the train eats on one open tile (towns and features feed it), and
+  // the food the current route will eat if nothing interrupts the walk: the
+  // settlers do not change on the way, so the sum is exact.
+  int foodPerTile() const;
+  int estimateFood() const;
+  // The route would leave the food at or below the low-food warning.
+  bool routeEndsLowOnFood() const { return route.size() > 1 && food - estimateFood() <= kLowFoodLevel; }
   int routeLength() const { return static_cast<int>(route.size()); }
   // Finds the route from the wagon to the selector (none when they coincide).
   void recomputeRoute();

@@ -28,11 +28,7 @@ void GameModel::enterTile() {
   cell.occupied = 1;
 
   if (cell.feature == kNoFeature && !isTownTile(cell.tile)) {
-    // Food eaten.
-    int share = settlers / kFoodShareDivisor[static_cast<std::size_t>(levelIndex(difficulty))];
-    if (wagonMaster == WagonMaster::RangerRita) share /= 2;
-    const int eaten = (share < kMinimumShare || settlers < kSmallTrain) ? 1 : share;
-    lose(Quantity::Food, eaten);
+    lose(Quantity::Food, foodPerTile());
     if (food > kLowFoodLevel) lowFoodWarned = false;
   }
   if (cell.feature == kNoFeature) {
@@ -77,6 +73,21 @@ void GameModel::enterTile() {
   leftFood = 0;
   leftSettlers = 0;
   previousTile = here;
+}
+
+int GameModel::foodPerTile() const {
+  int share = settlers / kFoodShareDivisor[static_cast<std::size_t>(levelIndex(difficulty))];
+  if (wagonMaster == WagonMaster::RangerRita) share /= 2;
+  return (share < kMinimumShare || settlers < kSmallTrain) ? 1 : share;
+}
+
+int GameModel::estimateFood() const {
+  int tiles = 0;
+  for (std::size_t i = 1; i < route.size(); ++i) {
+    const MapCell& cell = map.cell(route[i].x, route[i].y);
+    if (cell.feature == kNoFeature && !isTownTile(cell.tile)) ++tiles;
+  }
+  return tiles * foodPerTile();
 }
 
 void GameModel::arriveAtRouteEnd(MapCell& cell) {

@@ -24,6 +24,11 @@ constexpr int kNorthWest = 7;
 const Color kWagonTileFill{255, 255, 255, 64};
 const Color kWagonTileOutline{255, 255, 0};
 const Color kSelectorOutline{0, 255, 0};
+// Between the turns and the food of the route's label.
+constexpr int kRouteFigureGap = 8;
+// The plate under a route's food that would end at or below the warning.
+const Color kLowFoodPlate{150, 28, 20, 210};
+const Color kLowFoodRim{255, 214, 120};
 
 // Arrows pointing west, south, south-west or north-west put the turn count
 // on the tile's west side.
@@ -75,22 +80,51 @@ void DrawStandingMarks(Graphics& g, const GameModel& model, bool lit) {
   if (lit) OutlineTile(g, TileRectOnView(model.selectorTile, model), kSelectorOutline);
 }
 
+// One figure of the route's label: its picture and its number.
+struct RouteFigure {
+  MemoryImage* picture;
+  int number;
+};
+
+int FigureWidth(const RouteFigure& figure, int digitWidth) {
+  return figure.picture->GetWidth() + kTurnCountGap +
+         static_cast<int>(std::to_string(figure.number).size()) * digitWidth;
+}
+
+void DrawFigure(Graphics& g, const RouteFigure& figure, MemoryImage* digits, int x, int y, int height) {
+  g.DrawImage(figure.picture, x, y + (height - figure.picture->GetHeight()) / 2);
+  DrawNumberFromStrip(g, figure.number, x + figure.picture->GetWidth() + kTurnCountGap,
+                      y + (height - digits->GetHeight()) / 2, digits, 0);
+}
+
+// The turns the route costs and, beside them, the food it will eat; the food
+// sits on a warning plate when it would leave the train at or below the
+// low-food level.
 void DrawTurnCount(Graphics& g, const GameImages& images, const GameModel& model, const Rect& view) {
   const std::vector<TilePos>& route = model.route;
   MemoryImage* hourglass = images.Get(ImageId::IDB_PATHTIME);
+  MemoryImage* sack = images.Get(ImageId::IDB_PATHFOOD);
   MemoryImage* digits = images.Get(ImageId::IDB_NUMBERS);
-  if (hourglass == nullptr || digits == nullptr) return;
-  const int turns = model.estimateTurns();
+  if (hourglass == nullptr || sack == nullptr || digits == nullptr) return;
   const int digitWidth = digits->GetWidth() / 10;
-  const int digitCount = static_cast<int>(std::to_string(turns).size());
-  const int width = hourglass->GetWidth() + kTurnCountGap + digitCount * digitWidth;
-  const int height = std::max(hourglass->GetHeight(), digits->GetHeight());
+  const RouteFigure turns{.picture = hourglass, .number = model.estimateTurns()};
+  const RouteFigure food{.picture = sack, .number = model.estimateFood()};
+  const int turnsWidth = FigureWidth(turns, digitWidth);
+  const int width = turnsWidth + kRouteFigureGap + FigureWidth(food, digitWidth);
+  const int height = std::max({hourglass->GetHeight(), sack->GetHeight(), digits->GetHeight()});
   const std::size_t last = route.size() - 1;
   const int lastArrow = ArrowCell(route[last - 1], route[last]);
   const Rect place = TurnCountPlace(TileRectOnView(route[last], model), lastArrow, width, height, view);
-  g.DrawImage(hourglass, place.mX, place.mY + (height - hourglass->GetHeight()) / 2);
-  DrawNumberFromStrip(g, turns, place.mX + hourglass->GetWidth() + kTurnCountGap,
-                      place.mY + (height - digits->GetHeight()) / 2, digits, 0);
+  DrawFigure(g, turns, digits, place.mX, place.mY, height);
+  const int foodX = place.mX + turnsWidth + kRouteFigureGap;
+  if (model.routeEndsLowOnFood()) {
+    const Rect plate(foodX - kTurnCountGap, place.mY, FigureWidth(food, digitWidth) + 2 * kTurnCountGap, height);
+    g.SetColor(kLowFoodPlate);
+    g.FillRect(plate);
+    g.SetColor(kLowFoodRim);
+    g.DrawRect(plate);
+  }
+  DrawFigure(g, food, digits, foodX, place.mY, height);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "tools/game_data/font_descriptor_writer.h"
 
 #include <functional>
+#include <initializer_list>
+#include <string>
 
 namespace GameData {
 
@@ -19,6 +21,18 @@ std::string List(std::size_t count, const std::function<std::string(std::size_t)
     out += item(i);
   }
   return out + ")";
+}
+
+// "(a b c)". Built by appending: prepending "(" to a temporary string makes
+// GCC's optimiser warn of overlapping copies that cannot happen.
+std::string Tuple(std::initializer_list<int> values) {
+  std::string out = "(";
+  for (const int value : values) {
+    if (out.size() > 1) out += ' ';
+    out += std::to_string(value);
+  }
+  out += ')';
+  return out;
 }
 
 std::string Char(std::uint8_t code) { return QuoteChars(std::string(1, static_cast<char>(code))); }
@@ -58,12 +72,11 @@ std::string DescribeFont(const BitmapFont& font, const FontDescription& d) {
   out += Command("LayerSetImageMap", List(inked.size(), [&](std::size_t i) { return Char(inked[i]->code); }),
                  List(inked.size(), [&](std::size_t i) {
                    const PlacedGlyph& g = *inked[i];
-                   return "(" + std::to_string(g.x) + " " + std::to_string(g.y) + " " + std::to_string(g.width) +
-                          " " + std::to_string(g.height) + ")";
+                   return Tuple({g.x, g.y, g.width, g.height});
                  }));
   out += Command("LayerSetCharOffsets", List(inked.size(), [&](std::size_t i) { return Char(inked[i]->code); }),
                  List(inked.size(), [&](std::size_t i) {
-                   return "(" + std::to_string(inked[i]->offsetX) + " " + std::to_string(inked[i]->offsetY) + ")";
+                   return Tuple({inked[i]->offsetX, inked[i]->offsetY});
                  }));
   out += Command("LayerSetCharWidths", List(all.size(), [&](std::size_t i) { return Char(all[i].code); }),
                  List(all.size(), [&](std::size_t i) { return std::to_string(all[i].advance); }));

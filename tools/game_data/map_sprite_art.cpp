@@ -19,6 +19,7 @@ ArtOutput MakeMapSpriteArt(const ArtSources& sources) {
   out["IDB_POINTERS"] = std::move(pointers.plain);
   out["IDB_POINTERSB"] = std::move(pointers.lit);
   out["IDB_PATHTIME"] = MakePathHourglass(sprites);
+  out["IDB_PATHFOOD"] = MakePathFood(sprites);
   out["IDB_NUMBERS"] = MakeDigits(sprites);
   out.merge(MakeNotices(sprites));
   return out;

@@ -29,6 +29,8 @@ Picture RenderSymbol(const SpriteSources& sources, const std::string& name, int 
 Picture MakeMapIcons(const SpriteSources& sources);     // 12 event tokens in a row
 Picture MakeTradingPost(const SpriteSources& sources);  // the native trading post
 Picture MakePathHourglass(const SpriteSources& sources);
+// The grain sack beside the food a planned route will eat.
+Picture MakePathFood(const SpriteSources& sources);
 Picture MakeDigits(const SpriteSources& sources);       // 0-9 in a row
 Picture MakeWagonStrip();                               // 4 frames x 8 facings
 

@@ -34,4 +34,11 @@ Picture MakePathHourglass(const SpriteSources& sources) {
   return Outlined(Crop(square, (kSide - kWidth) / 2, 0, kWidth, kSide));
 }
 
+Picture MakePathFood(const SpriteSources& sources) {
+  // The status bar's grain sack, cut to the middle 20 columns of its square.
+  constexpr int kSide = 24, kWidth = 20;
+  const Picture square = RenderSymbol(sources, "grain_sack", kSide);
+  return Outlined(Crop(square, (kSide - kWidth) / 2, 0, kWidth, kSide));
+}
+
 }  // namespace GameData::MapSprite

@@ -92,6 +92,50 @@ TEST_F(MovementTest, EstimateEqualsWhatTheWalkDeducts) {
   EXPECT_GE(walks, 4);
 }
 
+// The planning aid's food figure is what the walk really eats: towns feed
+// the train, the share depends on the level and the settlers, and Ranger
+// Rita halves it; the warning mark follows the low-food level.
+TEST_F(MovementTest, FoodEstimateEqualsWhatTheWalkEats) {
+  struct Case {
+    Difficulty level;
+    WagonMaster master;
+    int settlers, food, eaten;
+    bool endsLow;
+  };
+  // Seven open tiles (the town tile at x 53 is free) from (50, 15) to (58, 15).
+  const Case cases[] = {
+      {.level = Difficulty::Easy, .master = WagonMaster::BankerBen, .settlers = 20, .food = 300, .eaten = 35,
+       .endsLow = false},
+      {.level = Difficulty::Hard, .master = WagonMaster::BankerBen, .settlers = 20, .food = 130, .eaten = 70,
+       .endsLow = true},
+      {.level = Difficulty::Hard, .master = WagonMaster::RangerRita, .settlers = 20, .food = 130, .eaten = 35,
+       .endsLow = false},
+      {.level = Difficulty::Medium, .master = WagonMaster::BankerBen, .settlers = 9, .food = 67, .eaten = 7,
+       .endsLow = true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.food);
+    harness.flatten(50, 15);
+    model.map.cell(53, 15).tile = kSettlementTownFirst;
+    // Trouble rolled on the way waits in the queue instead of stopping the walk.
+    model.events.clear();
+    model.eventActive = true;
+    model.showPanel(kPanelMap);
+    model.difficulty = c.level;
+    model.wagonMaster = c.master;
+    model.settlers = c.settlers;
+    model.food = c.food;
+    model.turns = 400;
+    model.recomputeLoad();
+    model.pointAt(58, 15);
+    EXPECT_EQ(model.estimateFood(), c.eaten);
+    EXPECT_EQ(model.routeEndsLowOnFood(), c.endsLow);
+    harness.walkTo(58, 15);
+    ASSERT_EQ(model.wagonTile, (TilePos{58, 15}));
+    EXPECT_EQ(c.food - model.food, c.eaten);
+  }
+}
+
 TEST_F(MovementTest, DiagonalStepsCostHalfAgain) {
   struct Case {
     int tile;

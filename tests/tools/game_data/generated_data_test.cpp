@@ -47,7 +47,7 @@ TEST_F(DataFolder, GroupsHoldTheCatalog) {
   for (const GameData::ImageEntry& entry : GameData::ImageCatalog()) {
     (entry.group == "Game" ? game : title) += 1;
   }
-  EXPECT_EQ(game, 130);
+  EXPECT_EQ(game, 135);
   EXPECT_EQ(manager.GroupSize("Game"), game);
   EXPECT_EQ(manager.GroupSize("TitleScreen"), title);
   EXPECT_EQ(manager.GroupSize("Init"), 2);

@@ -34,10 +34,11 @@ std::set<std::string> ScreenIdentifiers() {
       "IDB_WAGONMASTER_U", "IDB_PLAINS",       "IDB_LAKES",      "IDB_SWAMP",        "IDB_FOREST1",
       "IDB_FOREST2",       "IDB_MOUNT",        "IDB_HILLS",      "IDB_RIVER",        "IDB_SETTLE",
       "IDB_HOSTILE",       "IDB_MYSTERY",      "IDB_NATIVE",     "IDB_WAGON",        "IDB_POINTERS",
-      "IDB_POINTERSB",     "IDB_PATHTIME",     "IDB_NUMBERS",    "IDB_HUDBAR",       "IDB_MINIMAP",
+      "IDB_POINTERSB",     "IDB_PATHTIME",     "IDB_PATHFOOD",     "IDB_NUMBERS",    "IDB_HUDBAR",       "IDB_MINIMAP",
       "IDB_PAUSE_BTN",     "IDB_PAUSE_BTN_ON", "IDB_STORE_BTN",  "IDB_STORE_BTN_ON", "IDB_MANAGE_BTN",
       "IDB_MANAGE_BTN_ON", "IDB_BLANK_BTN",    "IDB_FOODICON",   "IDB_WAGONICON",    "IDB_TIMEICON",
-      "IDB_MONEYICON",     "IDB_SETICON",
+      "IDB_MONEYICON",     "IDB_SETICON",      "IDB_BTN_PLATE",  "IDB_BTN_PLATE_DARK", "IDB_BTN_PLATE_OFF",
+      "IDB_BTN_PLATE_OFF_DARK",
   };
   for (int n = 1; n <= 12; ++n) {
     ids.insert(Numbered("IDB_TERRU_", n));
@@ -70,14 +71,14 @@ TEST(ImageCatalog, IdentifiersAndFilesAreUniqueAndCellsHaveArea) {
 
 TEST(ImageCatalog, GameGroupHoldsExactlyThePicturesTheScreensName) {
   const std::set<std::string> expected = ScreenIdentifiers();
-  ASSERT_EQ(expected.size(), 130u);
+  ASSERT_EQ(expected.size(), 135u);
   std::set<std::string> game;
   for (const ImageEntry& entry : ImageCatalog()) {
     if (entry.group == "Game") game.insert(std::string(entry.id));
   }
   for (const std::string& id : expected) EXPECT_TRUE(game.contains(id)) << "missing " << id;
   for (const std::string& id : game) EXPECT_TRUE(expected.contains(id)) << "not named by any screen: " << id;
-  EXPECT_EQ(game.size(), 130u);
+  EXPECT_EQ(game.size(), 135u);
 }
 
 // The loading screen opens these by file name before the manifest is read.
@@ -104,7 +105,7 @@ std::vector<Grid> ScreenGrids() {
       {"IDB_MYSTERY", 32, 32, 12},   {"IDB_WAGON", 32, 32, 32},       {"IDB_POINTERS", 32, 32, 10},
       {"IDB_POINTERSB", 32, 32, 10}, {"IDB_MINIMAP", 10, 10, 15},     {"IDB_LOCK", 0, 0, 5},
       {"IDB_SUNSET", 0, 0, 5},       {"IDB_SNOWFALL", 0, 0, 5},       {"IDB_NOWAGONS", 0, 0, 20},
-      {"IDB_PLAINS", 32, 32, 3},     {"IDB_RIVER", 32, 32, 10},       {"IDB_WAGONMASTER_B", 100, 100, 6},
+      {"IDB_PLAINS", 32, 32, 76},     {"IDB_RIVER", 32, 32, 10},       {"IDB_WAGONMASTER_B", 100, 100, 6},
       {"IDB_HUDBAR", 194, 600, 1},   {"IDB_INTERSMALL", 606, 600, 1},
   };
   for (const char* id :

@@ -31,7 +31,7 @@ TEST_F(Manifest, GroupsHoldTheCatalog) {
   EXPECT_EQ(manager.GroupSize("Init"), 2);
   EXPECT_EQ(manager.GroupSize("TitleScreen"), 4);
   EXPECT_EQ(manager.GroupSize("TitleScreen"), title);
-  EXPECT_EQ(manager.GroupSize("Game"), 130);
+  EXPECT_EQ(manager.GroupSize("Game"), 135);
   EXPECT_EQ(manager.GroupSize("Game"), game);
   EXPECT_EQ(manager.GroupSize(""), 2 + title + game) << "no records outside the three groups";
 }

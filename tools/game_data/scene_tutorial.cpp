@@ -18,6 +18,10 @@ namespace {
 
 constexpr int kPanelCount = 8, kPanelWidth = 80, kPanelHeight = 240, kPanelTop = 178;
 constexpr int PanelLeft(int k) { return 89 + 90 * k; }
+// Each picture sits this far inside its area on either side, so the last
+// area, which ends at the screen's right edge, still shows its whole frame
+// and a strip of rail beyond it like the others.
+constexpr int kPanelInset = 3;
 
 constexpr const char* kPageDefs =
     "<linearGradient id='rail' x1='0' x2='0' y1='0' y2='1'><stop offset='0' stop-color='#9a6a36'/>"
@@ -246,15 +250,16 @@ std::string Panels() {
   std::string out;
   for (int k = 0; k < kPanelCount; ++k) {
     const int x = PanelLeft(k);
-    out += SvgF("<rect x='{}' y='{}' width='{}' height='{}' fill='#3b2414' opacity='0.35' rx='2'/>", x + 3, kPanelTop + 4,
-                kPanelWidth, kPanelHeight);
+    const int left = x + kPanelInset, width = kPanelWidth - 2 * kPanelInset;
+    out += SvgF("<rect x='{}' y='{}' width='{}' height='{}' fill='#3b2414' opacity='0.35' rx='2'/>", left + 2,
+                kPanelTop + 4, width, kPanelHeight);
     out += SvgF("<g transform='translate({} {})' clip-path='url(#panelClip)'>{}</g>", x, kPanelTop, panels[k]);
     out += SvgF("<rect x='{}' y='{}' width='{}' height='{}' fill='none' stroke='#3b2414' stroke-width='2'/>"
                 "<rect x='{}' y='{}' width='{}' height='{}' fill='none' stroke='#f3e3c0' stroke-width='1' opacity='0.5'/>",
-                x + 1, kPanelTop + 1, kPanelWidth - 2, kPanelHeight - 2, x + 2.5, kPanelTop + 2.5, kPanelWidth - 5,
+                left + 1, kPanelTop + 1, width - 2, kPanelHeight - 2, left + 2.5, kPanelTop + 2.5, width - 5,
                 kPanelHeight - 5);
     // Brass tacks hold each picture to the rail.
-    for (const int dx : {6, kPanelWidth - 6}) {
+    for (const int dx : {kPanelInset + 6, kPanelWidth - kPanelInset - 6}) {
       out += SvgF("<circle cx='{}' cy='{}' r='2.6' fill='#e0b040' stroke='#6b4a10' stroke-width='0.9'/>"
                   "<circle cx='{}' cy='{}' r='0.9' fill='#fff2a8'/>",
                   x + dx, kPanelTop - 4, x + dx - 0.7, kPanelTop - 4.7);
@@ -292,7 +297,8 @@ std::string Page() {
 
 Picture DrawTutorialPage(const std::string& library) {
   const std::string defs = library + kParchmentPageDefs + kPageDefs +
-                           SvgF("<clipPath id='panelClip'><rect width='{}' height='{}'/></clipPath>", kPanelWidth,
+                           SvgF("<clipPath id='panelClip'><rect x='{}' width='{}' height='{}'/></clipPath>", kPanelInset,
+                                kPanelWidth - 2 * kPanelInset,
                                 kPanelHeight);
   Picture page = RenderSvg(SvgDocument(800, 600, defs, Page() + Panels()), 800, 600, "tutorial");
   PaperGrain(page, 0.06, 23);

@@ -25,6 +25,7 @@
 #include "framework/resources/shared_image_cache.h"
 #include "framework/resources/silent_sound_loader.h"
 #include "game/model/game_model.h"
+#include "tools/journey_arguments.h"
 #include "game/screens/game_images.h"
 #include "game/screens/map_terrain_drawing.h"
 
@@ -44,19 +45,8 @@ struct Options {
   bool headings = false;
 };
 
-std::optional<Difficulty> parseLevel(std::string_view text) {
-  if (text == "easy") return Difficulty::Easy;
-  if (text == "medium") return Difficulty::Medium;
-  if (text == "hard") return Difficulty::Hard;
-  return std::nullopt;
-}
-
-std::optional<std::int64_t> parseSeed(std::string_view text) {
-  std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || value < 0) return std::nullopt;
-  return value;
-}
+using tools::parseLevel;
+using tools::parseSeed;
 
 std::optional<Options> parseArguments(int argc, char** argv) {
   Options options;

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "game/model/game_model.h"
+#include "tools/journey_arguments.h"
 
 namespace {
 
@@ -24,19 +25,8 @@ struct Options {
   Difficulty level = Difficulty::Easy;
 };
 
-std::optional<Difficulty> parseLevel(std::string_view text) {
-  if (text == "easy") return Difficulty::Easy;
-  if (text == "medium") return Difficulty::Medium;
-  if (text == "hard") return Difficulty::Hard;
-  return std::nullopt;
-}
-
-std::optional<std::int64_t> parseSeed(std::string_view text) {
-  std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || value < 0) return std::nullopt;
-  return value;
-}
+using tools::parseLevel;
+using tools::parseSeed;
 
 std::optional<Options> parseArguments(int argc, char** argv) {
   Options options;

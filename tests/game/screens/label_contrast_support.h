@@ -43,32 +43,13 @@ inline double ContrastRatio(const Color& label, const MeanColour& plate) {
   return ContrastRatio(RelativeLuminance(label), plate.Luminance());
 }
 
-// The blank frame's mean colour over the pixels of `area` where the labelled
-// frame differs from it: the plate right under the label's glyphs.
-inline MeanColour PlateUnderLabel(const MemoryImage& labelled, const MemoryImage& blank, const Rect& area) {
+// The mean colour of `frame` over the pixels of `area` that `counts` keeps.
+template <class Keep>
+MeanColour MeanWhere(const MemoryImage& frame, const Rect& area, Keep counts) {
   MeanColour mean;
   for (int y = area.mY; y < area.Bottom(); ++y)
     for (int x = area.mX; x < area.Right(); ++x) {
-      const Color plate = PixelAt(blank, x, y);
-      if (SameRgb(PixelAt(labelled, x, y), plate)) continue;
-      mean.r += plate.mRed;
-      mean.g += plate.mGreen;
-      mean.b += plate.mBlue;
-      ++mean.pixels;
-    }
-  if (mean.pixels > 0) {
-    mean.r /= static_cast<double>(mean.pixels);
-    mean.g /= static_cast<double>(mean.pixels);
-    mean.b /= static_cast<double>(mean.pixels);
-  }
-  return mean;
-}
-
-// The mean colour of the whole area.
-inline MeanColour MeanOver(const MemoryImage& frame, const Rect& area) {
-  MeanColour mean;
-  for (int y = area.mY; y < area.Bottom(); ++y)
-    for (int x = area.mX; x < area.Right(); ++x) {
+      if (!counts(x, y)) continue;
       const Color c = PixelAt(frame, x, y);
       mean.r += c.mRed;
       mean.g += c.mGreen;
@@ -81,6 +62,18 @@ inline MeanColour MeanOver(const MemoryImage& frame, const Rect& area) {
     mean.b /= static_cast<double>(mean.pixels);
   }
   return mean;
+}
+
+// The blank frame's mean colour over the pixels of `area` where the labelled
+// frame differs from it: the plate right under the label's glyphs.
+inline MeanColour PlateUnderLabel(const MemoryImage& labelled, const MemoryImage& blank, const Rect& area) {
+  return MeanWhere(blank, area,
+                   [&](int x, int y) { return !SameRgb(PixelAt(labelled, x, y), PixelAt(blank, x, y)); });
+}
+
+// The mean colour of the whole area.
+inline MeanColour MeanOver(const MemoryImage& frame, const Rect& area) {
+  return MeanWhere(frame, area, [](int, int) { return true; });
 }
 
 // Mean absolute difference of the three channels (0..255).

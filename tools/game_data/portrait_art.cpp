@@ -67,8 +67,6 @@ std::string Fmt(const char* pattern, const Master& m) {
   return out;
 }
 
-constexpr const char* kInk = "#3b2414";
-
 std::string HairBack(const Master& m) {
   switch (m.hair) {
     case Hair::Braids:

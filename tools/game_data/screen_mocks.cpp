@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 
 const Kit::Color kBrown(128, 64, 16);
 const Kit::Color kGold(255, 208, 32);
-const Kit::Color kNote(255, 232, 96);
 constexpr int kBarLeft = 606;
 
 // The generated pictures and fonts, loaded the way the game holds them.

@@ -5,6 +5,10 @@
 # presents are not paced and the updates race far beyond 100 per second.
 #   kit_demo_vsync_test.sh <path of kit_demo>
 set -euo pipefail
+# In a sanitizer build: the X server's GL driver is unloaded before the leak
+# check runs, so what it keeps cannot even be named; leaks are checked by the
+# tests that run without a real window.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 
 demo=$(realpath "$1")
 if [[ -z "${KIT_DEMO_IN_X:-}" ]]; then

@@ -87,7 +87,8 @@ class PieceJoinTest : public ::testing::Test {
   TerrainMap map;
 };
 
-constexpr int kNorthSide = 1, kEastSide = 2, kSouthSide = 4, kWestSide = 8;
+// Side bits of UnmatchedSides: north 1, east 2, south 4, west 8.
+constexpr int kEastSide = 2, kWestSide = 8;
 
 TEST_F(PieceJoinTest, SidesRunningIntoADifferentNeighbourAreSoftened) {
   // A west-east run of forest (shapes 10, 11, 12) whose east end stops at a

@@ -7,6 +7,10 @@
 #   oxtrekka_display_modes_test.sh <game executable>
 # OXTREKKA_SHOTS_DIR, when set, keeps the screenshots there.
 set -euo pipefail
+# In a sanitizer build: the X server's GL driver is unloaded before the leak
+# check runs, so what it keeps cannot even be named; leaks are checked by the
+# tests that run without a real window.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 
 game=$(realpath "$1")
 if [[ -z "${OXTREKKA_IN_X:-}" ]]; then

@@ -13,6 +13,10 @@
 # run: the test finds the wagon on screen and tries a few nearby tiles until
 # one has a route.
 set -euo pipefail
+# In a sanitizer build: the X server's GL driver is unloaded before the leak
+# check runs, so what it keeps cannot even be named; leaks are checked by the
+# tests that run without a real window.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 
 game=$(realpath "$1")
 closer=$(realpath "$2")

@@ -25,7 +25,7 @@
 #include "framework/resources/shared_image_cache.h"
 #include "framework/resources/silent_sound_loader.h"
 #include "game/model/game_model.h"
-#include "tools/journey_arguments.h"
+#include "tools/first_journey.h"
 #include "game/screens/game_images.h"
 #include "game/screens/map_terrain_drawing.h"
 
@@ -129,17 +129,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "map_picture: %s\n", loaded.error.c_str());
     return 1;
   }
-  MessageTable texts;
-  for (std::size_t n = 0; n < kMessageCount; ++n) texts.set(static_cast<int>(n), std::string(kDefaultMessages[n]));
-  SilentCues cues;
-  // The model is large (the map and the route grid); keep it off the stack.
-  const auto model = std::make_unique<GameModel>(texts, cues);
-  const std::int64_t seed = options->seed;
-  model->clockSeconds = [seed] { return seed; };
-  model->resetProgress();
-  model->difficulty = options->level;
-  model->tutorialOn = false;
-  model->startJourney();
+  tools::FirstJourney journey(options->seed, options->level);
+  const std::unique_ptr<GameModel>& model = journey.model;
 
   const int width = (kMapWidth + 2 * kBorderTiles) * kMapTilePixels;
   const int height = (kMapHeight + 2 * kBorderTiles) * kMapTilePixels;

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "game/model/game_model.h"
-#include "tools/journey_arguments.h"
+#include "tools/first_journey.h"
 
 namespace {
 
@@ -88,17 +88,8 @@ int main(int argc, char** argv) {
     std::fputs("usage: mapdump --seed S --level easy|medium|hard\n", stderr);
     return 2;
   }
-  MessageTable texts;
-  for (std::size_t n = 0; n < kMessageCount; ++n) texts.set(static_cast<int>(n), std::string(kDefaultMessages[n]));
-  SilentCues cues;
-  // The model is large (the map and the route grid); keep it off the stack.
-  const auto model = std::make_unique<GameModel>(texts, cues);
-  const std::int64_t seed = options->seed;
-  model->clockSeconds = [seed] { return seed; };
-  model->resetProgress();
-  model->difficulty = options->level;
-  model->tutorialOn = false;
-  model->startJourney();
+  const tools::FirstJourney journey(options->seed, options->level);
+  const std::unique_ptr<GameModel>& model = journey.model;
   const std::string text = dump(*model);
   std::fwrite(text.data(), 1, text.size(), stdout);
   return 0;

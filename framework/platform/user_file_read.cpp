@@ -8,22 +8,10 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "framework/platform/file_descriptor.h"
+
 namespace Kit {
 namespace {
-
-class ReadDescriptor {
- public:
-  explicit ReadDescriptor(int fd) : fd_(fd) {}
-  ~ReadDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  ReadDescriptor(const ReadDescriptor&) = delete;
-  ReadDescriptor& operator=(const ReadDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // A FIFO opened for reading would wait for a writer, and a read from it for
 // data; O_NONBLOCK makes both return at once, and O_NOCTTY keeps a terminal
@@ -60,7 +48,7 @@ bool ReadUpTo(int fd, std::size_t limit, std::size_t sizeHint, std::vector<std::
 
 UserFileContents ReadUserFile(const std::filesystem::path& path, std::size_t limit, UserFileAccess access) {
   if (path.empty()) return {.status = UserFileStatus::Missing, .bytes = {}};
-  const ReadDescriptor file(OpenWithoutWaiting(path, access));
+  const FileDescriptor file(OpenWithoutWaiting(path, access));
   if (file.get() < 0) {
     const bool missing = errno == ENOENT || errno == ENOTDIR;
     return {.status = missing ? UserFileStatus::Missing : UserFileStatus::Unreadable, .bytes = {}};

@@ -217,7 +217,7 @@ void DrawSoftenedSides(Graphics& g, const GameImages& images, const TerrainMap& 
     DrawStripCell(g, images, {ImageId::IDB_PLAINS, kSoftEdgeFirst + static_cast<int>(side) * kSoftEdgeVariants + variant},
                   x, y);
   }
-  const int bays = UnmatchedCorners(column, row, map);
+  const int bays = UnmatchedCornersBeside(column, row, map, unmatched);
   for (int corner = 0; corner < 4; ++corner) {
     if ((bays >> corner & 1) != 0) DrawStripCell(g, images, {ImageId::IDB_PLAINS, kBayFirst + corner}, x, y);
   }
@@ -298,10 +298,13 @@ int UnmatchedSides(int column, int row, const TerrainMap& map) {
 }
 
 int UnmatchedCorners(int column, int row, const TerrainMap& map) {
+  return UnmatchedCornersBeside(column, row, map, UnmatchedSides(column, row, map));
+}
+
+int UnmatchedCornersBeside(int column, int row, const TerrainMap& map, int softened) {
   const std::optional<std::array<int, 2>> piece = PatchPiece(map.tileAt(column, row));
   if (!piece) return 0;
   const int joins = kPieceJoins[static_cast<std::size_t>((*piece)[1])];
-  const int softened = UnmatchedSides(column, row, map);
   // Whether the tile at (x, y) is this terrain and reaches the corner its
   // `sides` meet at.
   const auto reaches = [&](int x, int y, int sides) {

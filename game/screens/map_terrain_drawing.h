@@ -60,6 +60,8 @@ int UnmatchedSides(int column, int row, const TerrainMap& map);
 // it leaves that corner to plains; the map rounds them off into plains.
 // Corners of sides already softened are left out.
 int UnmatchedCorners(int column, int row, const TerrainMap& map);
+// The same, given the tile's UnmatchedSides (the map's drawing has them).
+int UnmatchedCornersBeside(int column, int row, const TerrainMap& map, int softened);
 // The cloud shade's cell over a map tile; none where the tile lies in sun.
 std::optional<int> ShadeCell(int column, int row);
 

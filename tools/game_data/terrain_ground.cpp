@@ -12,25 +12,27 @@ namespace {
 
 constexpr std::uint32_t kSeed = 0x51A1;
 
-Colour GroundAt(int x, int y) {
-  const double px = x + 0.5, py = y + 0.5;
-  const double broad = TileFbm(px, py, kTile, SubSeed(kSeed, 1), 16, 2);
-  const double dry = TileNoise(px, py, 8, kTile, SubSeed(kSeed, 2));
-  const double grain = HashSigned(x, y, SubSeed(kSeed, 3));
-  Colour c = Mix(Hex(0x8aa24a), Hex(0xa0b45c), 0.5 + 0.45 * broad);
-  c = Mix(c, Hex(0xb2a866), 0.32 * SmoothStep(0.0, 0.8, dry));
-  return Scale(c, 1.0 + 0.035 * grain);
-}
-
+// The ground's tones: broad light and dark swathes between two greens,
+// patches of a third colour, and a fine grain.
+struct GroundTone {
+  std::uint32_t broadSeed, patchSeed, grainSeed;
+  std::uint32_t dark, light, patch;
+  double patchShare, patchFrom, grainShare;
+};
+constexpr GroundTone kLushTone{.broadSeed = 1, .patchSeed = 2, .grainSeed = 3, .dark = 0x8aa24a, .light = 0xa0b45c,
+                               .patch = 0xb2a866, .patchShare = 0.32, .patchFrom = 0.0, .grainShare = 0.035};
 // Late-summer grass: the same light and grain, yellower, with bare patches.
-Colour DryGroundAt(int x, int y) {
+constexpr GroundTone kDryTone{.broadSeed = 11, .patchSeed = 12, .grainSeed = 13, .dark = 0x98a450, .light = 0xaaae5e,
+                              .patch = 0xbfa970, .patchShare = 0.38, .patchFrom = 0.1, .grainShare = 0.04};
+
+Colour GroundAt(int x, int y, const GroundTone& tone) {
   const double px = x + 0.5, py = y + 0.5;
-  const double broad = TileFbm(px, py, kTile, SubSeed(kSeed, 11), 16, 2);
-  const double bare = TileNoise(px, py, 8, kTile, SubSeed(kSeed, 12));
-  const double grain = HashSigned(x, y, SubSeed(kSeed, 13));
-  Colour c = Mix(Hex(0x98a450), Hex(0xaaae5e), 0.5 + 0.45 * broad);
-  c = Mix(c, Hex(0xbfa970), 0.38 * SmoothStep(0.1, 0.8, bare));
-  return Scale(c, 1.0 + 0.04 * grain);
+  const double broad = TileFbm(px, py, kTile, SubSeed(kSeed, tone.broadSeed), 16, 2);
+  const double patch = TileNoise(px, py, 8, kTile, SubSeed(kSeed, tone.patchSeed));
+  const double grain = HashSigned(x, y, SubSeed(kSeed, tone.grainSeed));
+  Colour c = Mix(Hex(tone.dark), Hex(tone.light), 0.5 + 0.45 * broad);
+  c = Mix(c, Hex(tone.patch), tone.patchShare * SmoothStep(tone.patchFrom, 0.8, patch));
+  return Scale(c, 1.0 + tone.grainShare * grain);
 }
 
 // Short grass blades on a jittered lattice; wrapped so the tile repeats.
@@ -92,7 +94,7 @@ Canvas GroundCell(Grass grass) {
   Canvas canvas(kTile, kTile);
   const bool dry = grass == Grass::Dry;
   for (int y = 0; y < kTile; ++y) {
-    for (int x = 0; x < kTile; ++x) canvas.Set(x, y, dry ? DryGroundAt(x, y) : GroundAt(x, y));
+    for (int x = 0; x < kTile; ++x) canvas.Set(x, y, GroundAt(x, y, dry ? kDryTone : kLushTone));
   }
   if (dry) {
     DrawBlades(canvas, SubSeed(kSeed, 14), Hex(0x6e6a30), Hex(0xd8cc8a));
